@@ -1,0 +1,157 @@
+#include "calc/str_to_int.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "calc/convert_error.h"
+
+namespace calc {
+namespace {
+
+using namespace std::string_literals;
+
+struct Accepted {
+  const char* tag;
+  std::string text;
+  std::int32_t value;
+};
+
+void PrintTo(const Accepted& row, std::ostream* out) { *out << row.tag; }
+
+class StrToIntAccepts : public testing::TestWithParam<Accepted> {};
+
+TEST_P(StrToIntAccepts, ReadsTheValue) {
+  EXPECT_EQ(StrToInt(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+}
+
+const Accepted kAccepted[] = {
+    {"digit", "7", 7},
+    {"zero", "0", 0},
+    {"minus_zero", "-0", 0},
+    {"plus", "+7", 7},
+    {"minus", "-6", -6},
+    {"leading_blanks", "  42", 42},
+    {"leading_tab", "\t42", 42},
+    {"blanks_and_tabs_before_sign", " \t -12", -12},
+    {"decimal_max", "2147483647", 2147483647},
+    {"decimal_min", "-2147483648", -2147483647 - 1},
+    {"plus_decimal_max", "+2147483647", 2147483647},
+    {"leading_zeros_do_not_count_towards_limits", "00000000000012", 12},
+    {"zeros_only_keep_the_last", "000", 0},
+    {"dollar_hex", "$1F", 31},
+    {"lowercase_hex_digits", "$ff", 255},
+    {"x_hex", "x1F", 31},
+    {"capital_x_hex", "X1F", 31},
+    {"zero_x_hex", "0x10", 16},
+    {"minus_zero_capital_x_hex", "-0X10", -16},
+    {"hex_all_ones_is_minus_one", "$FFFFFFFF", -1},
+    {"hex_sign_bit", "$80000000", -2147483647 - 1},
+    {"minus_hex_all_ones_is_one", "-$FFFFFFFF", 1},
+    {"minus_hex_sign_bit", "-$80000000", -2147483647 - 1},
+    {"hex_leading_zero_beyond_eight_digits", "$0FFFFFFFF", -1},
+    {"dollar_then_zero", "$0", 0},
+    {"binary", "%101", 5},
+    {"binary_all_ones", "%11111111111111111111111111111111", -1},
+    {"octal", "&17", 15},
+    {"octal_max", "&37777777777", -1},
+    {"dollar_hex_after_zero_x_digit", "0x0", 0},
+    {"length_255_with_leading_blanks", std::string(253, ' ') + "12", 12},
+    {"length_255_with_leading_zeros", std::string(253, '0') + "12", 12},
+    {"nul_ends_the_text",
+     "5\0"
+     "9"s,
+     5},
+    {"nul_after_skipped_zero_reads_zero",
+     "0\0"
+     "9"s,
+     0},
+    {"nul_after_hex_zero_reads_zero", "$0\0"s, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, StrToIntAccepts, testing::ValuesIn(kAccepted),
+                         [](const auto& info) { return std::string(info.param.tag); });
+
+struct Rejected {
+  const char* tag;
+  std::string text;
+};
+
+void PrintTo(const Rejected& row, std::ostream* out) { *out << row.tag; }
+
+class StrToIntRejects : public testing::TestWithParam<Rejected> {};
+
+TEST_P(StrToIntRejects, WithTheTextQuotedAsTyped) {
+  const std::string& text = GetParam().text;
+  try {
+    StrToInt(text);
+    FAIL() << "accepted \"" << text << '"';
+  } catch (const EConvertError& error) {
+    EXPECT_EQ(error.Message(), '"' + text + "\" is an invalid integer");
+  }
+}
+
+const Rejected kRejected[] = {
+    {"empty", ""},
+    {"blanks_only", "   "},
+    {"trailing_blank", "42 "},
+    {"blank_after_sign", "- 5"},
+    {"lone_minus", "-"},
+    {"lone_plus", "+"},
+    {"two_signs", "+-7"},
+    {"double_minus", "--7"},
+    {"decimal_point", "1.5"},
+    {"thousands_separator", "1,000"},
+    {"letters", "abc"},
+    {"hex_digit_in_decimal", "12a"},
+    {"decimal_over_max", "2147483648"},
+    {"decimal_under_min", "-2147483649"},
+    {"decimal_wraps_a_32_bit_accumulator", "4294967299"},
+    {"decimal_far_over", "99999999999999999999"},
+    {"hex_nine_digits", "$100000000"},
+    {"minus_hex_nine_digits", "-$100000000"},
+    {"binary_33_digits", "%100000000000000000000000000000000"},
+    {"octal_over_32_bits", "&40000000000"},
+    {"digit_beyond_binary", "%102"},
+    {"digit_beyond_octal", "&8"},
+    {"lone_dollar", "$"},
+    {"lone_x", "x"},
+    {"lone_zero_x", "0x"},
+    {"prefix_only_at_start", "00x10"},
+    {"two_prefixes", "$$1"},
+    {"sign_after_prefix", "$-1"},
+    {"g_is_no_hex_digit", "$1G"},
+    {"length_256_with_leading_blanks", std::string(254, ' ') + "12"},
+    {"length_256_with_leading_zeros", std::string(254, '0') + "12"},
+    {"fullwidth_digit", "\xEF\xBC\x91"},
+    {"arabic_indic_digit", "\xD9\xA1"},
+    {"lone_nul", "\0"s},
+    {"nul_after_sign", "-\0"s},
+    {"nul_after_prefix", "$\0"s},
+    {"nul_after_blank", " \0"s},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, StrToIntRejects, testing::ValuesIn(kRejected),
+                         [](const auto& info) { return std::string(info.param.tag); });
+
+TEST(StrToIntMessage, SpellsOutTheRefusedText) {
+  const std::pair<std::string, std::string> kMessages[] = {
+      {"", R"("" is an invalid integer)"},
+      {" 1 2 ", R"(" 1 2 " is an invalid integer)"},
+      {"abc", R"("abc" is an invalid integer)"},
+  };
+  for (const auto& [text, message] : kMessages) {
+    try {
+      StrToInt(text);
+      ADD_FAILURE() << "accepted \"" << text << '"';
+    } catch (const EConvertError& error) {
+      EXPECT_EQ(error.what(), message);
+    }
+  }
+}
+
+TEST(StrToIntMessage, IsAnErrorOfTheProgram) { EXPECT_THROW(StrToInt(""), Exception); }
+
+}  // namespace
+}  // namespace calc
