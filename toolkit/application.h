@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QApplication>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "toolkit/form.h"
+
+// The program's application object: it owns the Qt application and every form,
+// runs the event loop, and holds the one error report for errors that escape
+// an event handler or start-up.
+class TApplication {
+ public:
+  // The exit code of a program that ended because of an error.
+  static constexpr int kErrorExitCode = 217;
+
+  // Runs the program whose start-up steps are `startup`, and returns its exit
+  // code: 0, or kErrorExitCode when an error escaped start-up and was reported.
+  int Main(int argc, char* argv[], const std::function<void()>& startup);
+
+  // Prepares the user interface: fonts, the Qt application, the icon.
+  void Initialize();
+
+  // Creates a form of class `Form` from its layout description and stores it in
+  // `reference`; the first form created is the main window. On failure the
+  // reference is left empty and the error propagates.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    reference = nullptr;
+    std::unique_ptr<Form> form = TForm::Create<Form>();
+    reference = form.get();
+    forms_.push_back(std::move(form));
+  }
+
+  // Shows the main window and runs the event loop until it is closed.
+  void Run();
+
+  // The default error report. After OK the program goes on; any other answer
+  // ends it at once with exit code 0. An error while a report is shown ends it
+  // at once with kErrorExitCode.
+  void HandleException(std::exception_ptr error);
+
+  // The executable's file name without folder and extension.
+  QString Title() const;
+
+ private:
+  // Shows the report for `error` and tells whether the user chose OK.
+  bool Report(std::exception_ptr error);
+
+  int argc_ = 0;
+  char** argv_ = nullptr;
+  std::unique_ptr<QApplication> qt_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+  bool reporting_ = false;
+};
+
+extern TApplication Application;

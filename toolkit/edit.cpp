@@ -1,0 +1,42 @@
+#include "toolkit/edit.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <limits>
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+  // No limit on the length: the calculation itself decides what is too long.
+  setMaxLength(std::numeric_limits<int>::max());
+}
+
+std::string TEdit::Text() const { return text().toStdString(); }
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  switch (event->reason()) {
+    case Qt::MouseFocusReason:
+      // Selecting now would be undone by the press that placed the caret.
+      select_all_on_release_ = true;
+      break;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+      selectAll();
+      break;
+    default:
+      break;
+  }
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event) {
+  select_all_on_release_ = false;
+  QLineEdit::focusOutEvent(event);
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+  QLineEdit::mouseReleaseEvent(event);
+  if (select_all_on_release_ && event->button() == Qt::LeftButton) {
+    select_all_on_release_ = false;
+    selectAll();
+  }
+}

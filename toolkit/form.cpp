@@ -1,0 +1,88 @@
+#include "toolkit/form.h"
+
+#include <QFile>
+#include <QMetaProperty>
+#include <QPalette>
+
+#include "toolkit/event.h"
+#include "toolkit/form_loader.h"
+
+bool RequireDerivedFormResource = false;
+
+namespace {
+
+std::string MissingLayoutMessage(const QString& class_name) {
+  return "Form resource " + class_name.toStdString() +
+         " not found. For resourceless forms CreateNew constructor must be used. See the global "
+         "variable RequireDerivedFormResource.";
+}
+
+}  // namespace
+
+TForm::TForm() { setAutoFillBackground(true); }
+
+void TForm::ReadLayout() {
+  const QString class_name = QString::fromLatin1(metaObject()->className());
+  QFile description(":/forms/" + class_name.toUpper());
+  if (!description.open(QIODevice::ReadOnly)) {
+    if (RequireDerivedFormResource) throw EResNotFound(MissingLayoutMessage(class_name));
+    return;
+  }
+  LoadLayout(*this, description);
+  StoreControls();
+  BindEvents();
+}
+
+// Every property that a derived class declares holds one of its controls.
+void TForm::StoreControls() {
+  const QMetaObject* form_class = metaObject();
+  for (int i = staticMetaObject.propertyCount(); i < form_class->propertyCount(); ++i) {
+    const QMetaProperty field = form_class->property(i);
+    const QMetaObject* control_class = field.metaType().metaObject();
+    QObject* control = findChild<QObject*>(QString::fromLatin1(field.name()));
+    const std::string where = std::string(form_class->className()) + "." + field.name();
+    if (!control_class) throw Exception(where + " is not a control");
+    if (!control) throw Exception(where + " is not in the layout description");
+    if (!control->metaObject()->inherits(control_class)) {
+      throw Exception(where + " is a " + control->metaObject()->className() + ", not a " +
+                      control_class->className());
+    }
+    // moc puts the QObject base first, so the pointer is the same for every base class.
+    field.write(this, QVariant(field.metaType(), &control));
+  }
+}
+
+void TForm::BindEvents() {
+  for (QObject* control : findChildren<QObject*>()) {
+    const QString handler = control->property("OnClick").toString();
+    if (handler.isEmpty()) continue;
+    const std::string where = control->objectName().toStdString() + ".OnClick";
+    auto* clickable = dynamic_cast<Clickable*>(control);
+    if (!clickable) throw Exception(where + ": the control has no click event");
+    const int method = metaObject()->indexOfMethod(
+        QMetaObject::normalizedSignature(qPrintable(handler + "(QObject*)")));
+    if (method < 0) {
+      throw Exception(where + ": " + metaObject()->className() + " has no handler " +
+                      handler.toStdString());
+    }
+    // Called through the form's own meta-call, so an error from the handler
+    // passes through no frame of Qt's before the control's delivery catches it.
+    clickable->OnClick = [this, method](QObject* sender) {
+      void* arguments[] = {nullptr, &sender};
+      qt_metacall(QMetaObject::InvokeMetaMethod, method, arguments);
+    };
+  }
+}
+
+QColor TForm::Color() const { return palette().color(QPalette::Window); }
+
+void TForm::SetColor(const QColor& color) {
+  QPalette colored = palette();
+  colored.setColor(QPalette::Window, color);
+  setPalette(colored);
+}
+
+int TForm::Left() const { return pos().x(); }
+void TForm::SetLeft(int left) { move(left, y()); }
+int TForm::Top() const { return pos().y(); }
+void TForm::SetTop(int top) { move(x(), top); }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLabel>
+#include <string>
+
+#include "toolkit/event.h"
+
+// A transparent single-line label that sizes itself to its text, keeping its
+// left and top edges.
+class TLabel : public QLabel, public Clickable {
+  Q_OBJECT
+  // The font's character height in pixels, given as a negative number: the
+  // height of the letters without the room above them for accents.
+  Q_PROPERTY(QString Caption READ text WRITE SetCaption)
+  Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+
+ public:
+  explicit TLabel(QWidget* parent = nullptr);
+
+  void SetCaption(const QString& caption);
+  void SetCaption(const std::string& caption);
+
+  int FontHeight() const;
+  void SetFontHeight(int height);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
