@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "main_window_fixture.h"
+#include "next_report.h"
+#include "toolkit/application.h"
+
+namespace {
+
+const QString kReportEnd =
+    "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+
+TEST_F(MainWindow, ButtonShowsVolumeAndSurfaceAfterTheirPrefixes) {
+  EnterEdges("2", "3", "4");
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  EXPECT_EQ(form->Label6->text(), "Objem valca je24");
+  EXPECT_EQ(form->Label7->text(), "Obsah kváadra je52");
+}
+
+TEST_F(MainWindow, ResultLabelsGrowToTheirTextFromTheirLeftEdge) {
+  EnterEdges("2147483647", "2", "1");
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  EXPECT_EQ(form->Label7->text(), "Obsah kváadra je12884901886");
+  for (TLabel* label : {form->Label6, form->Label7}) {
+    const QFontMetrics metrics = label->fontMetrics();
+    EXPECT_EQ(label->x(), 120);
+    EXPECT_EQ(label->size(), QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
+  }
+  EXPECT_EQ(form->Label6->y(), 592);
+  EXPECT_EQ(form->Label7->y(), 632);
+}
+
+struct Key {
+  const char* tag;
+  Qt::Key key;
+};
+
+void PrintTo(const Key& key, std::ostream* out) { *out << key.tag; }
+
+class MainWindowButtonKey : public MainWindow, public testing::WithParamInterface<Key> {};
+
+TEST_P(MainWindowButtonKey, CalculatesWhileTheButtonHasTheFocus) {
+  EnterEdges("-1", "2", "3");
+  form->Button1->setFocus();
+  QTest::keyClick(form->Button1, GetParam().key);
+  EXPECT_EQ(form->Label6->text(), "Objem valca je-6");
+}
+
+const Key kButtonKeys[] = {
+    {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+
+INSTANTIATE_TEST_SUITE_P(Keys, MainWindowButtonKey, testing::ValuesIn(kButtonKeys),
+                         [](const auto& info) { return std::string(info.param.tag); });
+
+TEST_F(MainWindow, EnterInAnEntryDoesNotCalculate) {
+  EnterEdges("2", "3", "4");
+  QTest::keyClick(form->Edit3, Qt::Key_Return);
+  EXPECT_EQ(form->Label6->text(), "");
+}
+
+TEST_F(MainWindow, EnterRightAfterStartReportsTheEmptyFirstEntry) {
+  NextReport report;
+  QTest::keyClick(form->Button1, Qt::Key_Return);
+  ASSERT_TRUE(report.shown);
+  EXPECT_EQ(report.text, R"("" is an invalid integer.)" + kReportEnd);
+  EXPECT_EQ(report.title, "unit1_test");
+  EXPECT_EQ(report.icon, QMessageBox::Critical);
+  EXPECT_EQ(report.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(report.default_button, QMessageBox::Ok);
+}
+
+TEST_F(MainWindow, AfterOkTheWindowIsAsBeforeAndTheButtonReportsAgain) {
+  EnterEdges("2", "3", "4");
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  form->Edit1->setText("abc");
+  form->Edit2->clear();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    NextReport report(Qt::Key_Return);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    ASSERT_TRUE(report.shown);
+    EXPECT_EQ(report.text, R"("abc" is an invalid integer.)" + kReportEnd);
+    EXPECT_EQ(form->Label6->text(), "Objem valca je24");
+    EXPECT_EQ(form->Label7->text(), "Obsah kváadra je52");
+    EXPECT_EQ(form->Edit1->text(), "abc");
+    EXPECT_EQ(form->Edit2->text(), "");
+  }
+}
+
+TEST_F(MainWindow, ReportShowsMarkupAsTyped) {
+  const QString typed = "<b>x</b><img src=\"a.png\">";
+  EnterEdges(typed, "1", "1");
+  NextReport report;
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  ASSERT_TRUE(report.shown);
+  EXPECT_EQ(report.format, Qt::PlainText);
+  EXPECT_TRUE(report.text.startsWith('"' + typed + "\" is an invalid integer."));
+}
+
+TEST_F(MainWindow, ClickingTheVolumeLabelChangesNothing) {
+  EnterEdges("2", "3", "4");
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  QTest::mouseClick(form->Label6, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_EQ(form->Label6->text(), "Objem valca je24");
+  EXPECT_EQ(form->Label7->text(), "Obsah kváadra je52");
+}
+
+using MainWindowDeathTest = MainWindow;
+
+TEST_F(MainWindowDeathTest, CancelEndsTheProgramWithExitCodeZero) {
+  EXPECT_EXIT(
+      {
+        NextReport report(Qt::Key_Escape);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+TEST_F(MainWindowDeathTest, AnErrorDuringAReportEndsTheProgramAsFailed) {
+  EXPECT_EXIT(
+      {
+        NextReport report(Qt::Key_Return, [] {
+          Application.HandleException(std::make_exception_ptr(Exception("second")));
+        });
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+      },
+      testing::ExitedWithCode(TApplication::kErrorExitCode), "");
+}
+
+}  // namespace

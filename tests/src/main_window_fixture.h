@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+
+#include "unit1.h"
+
+// A fresh main window, shown and active, for each test.
+class MainWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    form = TForm::Create<TForm1>();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  void Type(TEdit* edit, const QString& text) {
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+  }
+
+  void EnterEdges(const QString& a, const QString& b, const QString& c) {
+    Type(form->Edit1, a);
+    Type(form->Edit2, b);
+    Type(form->Edit3, c);
+  }
+
+  std::unique_ptr<TForm1> form;
+};

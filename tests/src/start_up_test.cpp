@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "toolkit/application.h"
+#include "unit1.h"
+
+// Qt's resource macros declare functions, so they must stand outside a namespace.
+static void RemoveLayout() { Q_CLEANUP_RESOURCE(unit1_layout); }
+static void RestoreLayout() { Q_INIT_RESOURCE(unit1_layout); }
+
+namespace {
+
+// Takes the main window's layout description out of the program while alive.
+class LayoutRemoved {
+ public:
+  LayoutRemoved() { RemoveLayout(); }
+  ~LayoutRemoved() { RestoreLayout(); }
+};
+
+TEST(StartUp, WithoutTheLayoutTheMainWindowIsNotCreated) {
+  const LayoutRemoved removed;
+  RequireDerivedFormResource = true;
+  TForm1* form = reinterpret_cast<TForm1*>(1);
+  try {
+    Application.CreateForm(form);
+    FAIL() << "created";
+  } catch (const EResNotFound& error) {
+    EXPECT_STREQ(error.what(),
+                 "Form resource TForm1 not found. For resourceless forms CreateNew constructor "
+                 "must be used. See the global variable RequireDerivedFormResource.");
+  }
+  EXPECT_EQ(form, nullptr);
+}
+
+TEST(StartUp, WithoutTheLayoutAndWithoutTheRuleTheWindowIsEmpty) {
+  const LayoutRemoved removed;
+  RequireDerivedFormResource = false;
+  const auto form = TForm::Create<TForm1>();
+  EXPECT_TRUE(form->findChildren<QWidget*>().isEmpty());
+  EXPECT_EQ(form->Button1, nullptr);
+  RequireDerivedFormResource = true;
+}
+
+}  // namespace

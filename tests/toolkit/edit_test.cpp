@@ -1,0 +1,69 @@
+#include "toolkit/edit.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+namespace {
+
+// An entry holding text beside a button that has the focus.
+class Entry : public testing::Test {
+ protected:
+  void SetUp() override {
+    window.resize(200, 100);
+    edit->setGeometry(10, 10, 100, 23);
+    edit->setText("12345");
+    other->setGeometry(10, 50, 100, 23);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+  }
+
+  void Click() { QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, 10)); }
+
+  QWidget window;
+  TEdit* edit = new TEdit(&window);
+  TEdit* other = new TEdit(&window);
+};
+
+TEST_F(Entry, TheClickThatGivesTheFocusSelectsAllOnRelease) {
+  QTest::mousePress(edit, Qt::LeftButton, {}, QPoint(5, 10));
+  EXPECT_EQ(edit->selectedText(), "");
+  QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(5, 10));
+  EXPECT_EQ(edit->selectedText(), "12345");
+}
+
+TEST_F(Entry, LaterClicksOnlyPlaceTheCaret) {
+  Click();
+  Click();
+  EXPECT_EQ(edit->selectedText(), "");
+}
+
+TEST_F(Entry, LeavingTheEntryStartsAfresh) {
+  Click();
+  Click();
+  other->setFocus(Qt::TabFocusReason);
+  Click();
+  EXPECT_EQ(edit->selectedText(), "12345");
+}
+
+TEST_F(Entry, KeyboardFocusSelectsAll) {
+  for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
+    other->setFocus();
+    edit->setFocus(reason);
+    EXPECT_EQ(edit->selectedText(), "12345") << reason;
+  }
+}
+
+TEST_F(Entry, TakesAnyTextWithoutLimit) {
+  const std::string long_text(1'000'000, '7');
+  edit->setText(QString::fromStdString(long_text));
+  EXPECT_EQ(edit->Text(), long_text);
+  edit->setText("kváder <b>");
+  EXPECT_EQ(edit->Text(),
+            "kv\xC3\xA1"
+            "der <b>");
+}
+
+}  // namespace

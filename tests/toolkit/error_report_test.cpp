@@ -1,0 +1,61 @@
+#include "toolkit/error_report.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "base/exception.h"
+#include "next_report.h"
+
+namespace {
+
+const QString kPress =
+    "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.";
+
+TEST(ErrorReportText, EndsTheMessageWithOneFullStopAndTellsWhatTheButtonsDo) {
+  EXPECT_EQ(ErrorReportText(R"("abc" is an invalid integer)"),
+            R"("abc" is an invalid integer.)" + kPress);
+  EXPECT_EQ(ErrorReportText("Already ended."), "Already ended." + kPress);
+  EXPECT_EQ(ErrorReportText(""), kPress);
+}
+
+TEST(ErrorMessage, IsTheErrorsWholeMessage) {
+  const auto message = [](auto error) { return ErrorMessage(std::make_exception_ptr(error)); };
+  EXPECT_EQ(message(Exception("Obsah kv\xC3\xA1"
+                              "adra")),
+            "Obsah kváadra");
+  EXPECT_EQ(message(Exception(std::string("a\0b", 3))), QString::fromUtf8("a\0b", 3));
+  EXPECT_EQ(message(std::runtime_error("standard")), "standard");
+  EXPECT_EQ(message(42), "Unknown error");
+}
+
+TEST(ErrorMessage, ThatIsNotUtf8IsReadInTheSystemEncoding) {
+  const std::string latin1 = "caf\xE9";
+  EXPECT_EQ(ErrorMessage(std::make_exception_ptr(Exception(latin1))),
+            QString::fromLocal8Bit(latin1));
+}
+
+TEST(ShowErrorReport, TellsWhetherTheUserChoseOk) {
+  const std::pair<Qt::Key, bool> kAnswers[] = {{Qt::Key_Return, true}, {Qt::Key_Escape, false}};
+  for (const auto& [key, ok] : kAnswers) {
+    NextReport report(key);
+    EXPECT_EQ(ShowErrorReport("text", "title"), ok) << key;
+  }
+}
+
+TEST(ShowErrorReport, ShowsAPastedMegabyteInABoxThatFitsTheScreen) {
+  const QString head = "\"" + QString(500'000, '1');
+  const QString tail = QString(500'000, '2') + "\" is an invalid integer.";
+  NextReport report;
+  ShowErrorReport(ErrorReportText(head + tail), "title");
+  ASSERT_TRUE(report.shown);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(report.size.width(), screen.width());
+  EXPECT_LE(report.size.height(), screen.height());
+  EXPECT_TRUE(report.text.startsWith("\"111"));
+  EXPECT_TRUE(report.text.contains("222\" is an invalid integer.\n\nPress OK"));
+  EXPECT_LT(report.text.size(), 1000);
+}
+
+}  // namespace
