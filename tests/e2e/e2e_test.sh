@@ -1,0 +1,95 @@
+#!/bin/bash
+# Uses the real program as a person would, on the X display this runs under
+# (CTest starts each scenario under its own Xvfb screen of 1920 x 1080).
+# Usage: e2e_test.sh SCENARIO PROGRAM PROGRAM-WITHOUT-LAYOUT CLOSE-WINDOW REFERENCE-DIR OUT-DIR
+set -euo pipefail
+
+scenario=$1 program=$2 program_without_layout=$3 close_window=$4 references=$5 out=$6
+mkdir -p "$out"
+cd "$out"  # the program writes nothing, but Qt may
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts a program in the background; its pid is in $pid.
+start() { "$1" & pid=$!; }
+
+# Waits until a window named exactly $1 is mapped, and prints its id.
+window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] &&
+      { echo "$id"; return; }
+    sleep 0.1
+  done
+  fail "no window named $1"
+}
+
+# Waits for the program started last to end, and checks its exit code.
+expect_exit() {
+  local code=0
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end"; }
+  wait "$pid" || code=$?
+  [ "$code" -eq "$1" ] || fail "exit code $code, expected $1"
+  echo "exit code $code as expected"
+}
+
+# Clicks at a point of the window, in pixels from its client area's top left.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+focus() { xdotool windowfocus --sync "$1"; sleep 0.2; }
+
+case $scenario in
+  start_and_close)
+    start "$program"
+    form=$(window Form1)
+    "$close_window" "$form"
+    expect_exit 0
+    ;;
+
+  error_report_escape)
+    start "$program"
+    form=$(window Form1)
+    focus "$form"
+    click "$form" 208 548  # Button1, on empty entries
+    box=$(window "$(basename "$program")")
+    import -window "$box" error_report.png
+    focus "$box"
+    xdotool key Escape
+    expect_exit 0
+    ;;
+
+  calculation_screenshot)
+    start "$program"
+    form=$(window Form1)
+    focus "$form"
+    for entry in "403 2" "451 3" "499 4"; do  # the middles of Edit1, Edit2, Edit3
+      set -- $entry
+      click "$form" 208 "$1"
+      xdotool type "$2"
+    done
+    click "$form" 208 548
+    sleep 0.5
+    import -window "$form" calculated.png
+    differing=$(compare -metric AE -fuzz 10% "$references/calculated.png" calculated.png \
+      calculated-diff.png 2>&1 || true)
+    echo "pixels differing from the reference: $differing"
+    # Font rendering may differ a little between machines; a wrong layout,
+    # text or colour differs in thousands of pixels.
+    [ "${differing%%.*}" -le 20 ] || fail "screenshot differs from the reference in $differing pixels"
+    "$close_window" "$form"
+    expect_exit 0
+    ;;
+
+  start_up_failure_ok | start_up_failure_cancel)
+    start "$program_without_layout"
+    box=$(window "$(basename "$program_without_layout")")
+    focus "$box"
+    [ "$scenario" = start_up_failure_ok ] && xdotool key Return || xdotool key Escape
+    expect_exit 217
+    ;;
+
+  *)
+    fail "unknown scenario $scenario"
+    ;;
+esac
