@@ -5,18 +5,20 @@
 set -euo pipefail
 
 scenario=$1 program=$2 program_without_layout=$3 close_window=$4 references=$5 out=$6
+suppressions=$(cd "$(dirname "$0")/../sanitizers" && pwd)/valgrind.supp
 mkdir -p "$out"
 cd "$out"  # the program writes nothing, but Qt may
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Starts a program in the background; its pid is in $pid.
-start() { "$1" & pid=$!; }
+start() { "$@" & pid=$!; }
 
-# Waits until a window named exactly $1 is mapped, and prints its id.
+# Waits until a window named exactly $1 is mapped, and prints its id. Gives
+# up after $2 tenths of a second (default 100).
 window() {
   local id
-  for _ in $(seq 100); do
+  for _ in $(seq "${2:-100}"); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] &&
       { echo "$id"; return; }
     sleep 0.1
@@ -44,6 +46,18 @@ case $scenario in
     start "$program"
     form=$(window Form1)
     "$close_window" "$form"
+    expect_exit 0
+    ;;
+
+  start_and_close_under_valgrind)
+    # Any memory error, or a definite leak outside the suppressed system
+    # libraries, gives exit code 99.
+    start valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite \
+      --error-exitcode=99 --num-callers=40 --suppressions="$suppressions" "$program"
+    form=$(window Form1 1200)
+    sleep 1
+    "$close_window" "$form"
+    for _ in $(seq 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     expect_exit 0
     ;;
 

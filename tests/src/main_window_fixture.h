@@ -5,6 +5,7 @@
 #include <QTest>
 #include <memory>
 
+#include "qstring_printer.h"
 #include "unit1.h"
 
 // A fresh main window, shown and active, for each test.

@@ -8,6 +8,7 @@
 
 #include "base/exception.h"
 #include "next_report.h"
+#include "qstring_printer.h"
 #include "toolkit/application.h"
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include "qstring_printer.h"
+
 namespace {
 
 // An entry holding text beside a button that has the focus.

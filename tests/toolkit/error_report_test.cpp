@@ -7,6 +7,7 @@
 
 #include "base/exception.h"
 #include "next_report.h"
+#include "qstring_printer.h"
 
 namespace {
 

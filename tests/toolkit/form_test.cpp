@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "next_report.h"
+#include "qstring_printer.h"
 #include "test_forms.h"
 #include "toolkit/application.h"
 
