@@ -1,5 +1,6 @@
 #include "calc/str_to_int.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -10,84 +11,95 @@ namespace calc {
 namespace {
 
 constexpr std::size_t kMaxLength = 255;
-constexpr std::uint32_t kMaxPattern = 0xFFFFFFFF;
-constexpr std::uint32_t kMaxPositiveDecimal = 2147483647;
-constexpr std::uint32_t kMaxNegativeDecimal = 2147483648;
+constexpr std::uint64_t kMaxPattern = 0xFFFFFFFF;
+constexpr std::uint64_t kMaxPositiveDecimal = 2147483647;
+constexpr std::uint64_t kMaxNegativeDecimal = 2147483648;
 
-std::optional<unsigned> DigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return std::nullopt;
-}
+// The value of each byte as a digit; kNoDigit, above every base, for the rest.
+constexpr unsigned kNoDigit = 255;
+constexpr std::array<unsigned char, 256> kDigitValues = [] {
+  std::array<unsigned char, 256> values{};
+  values.fill(kNoDigit);
+  for (int i = 0; i < 10; ++i) values['0' + i] = static_cast<unsigned char>(i);
+  for (int i = 0; i < 6; ++i) {
+    values['A' + i] = static_cast<unsigned char>(10 + i);
+    values['a' + i] = static_cast<unsigned char>(10 + i);
+  }
+  return values;
+}();
 
 // Parses `text` by the entry rules; nullopt when it is not an integer.
 std::optional<std::int32_t> Parse(std::string_view text) {
-  const std::size_t length = text.size();
-  if (length == 0 || length > kMaxLength) return std::nullopt;
+  if (text.empty() || text.size() > kMaxLength) return std::nullopt;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* p = begin;
 
-  std::size_t i = 0;
-  while (i < length && (text[i] == ' ' || text[i] == '\t')) ++i;
+  while (p < end && (*p == ' ' || *p == '\t')) ++p;
 
   bool negative = false;
-  if (i < length && (text[i] == '-' || text[i] == '+')) {
-    negative = text[i] == '-';
-    ++i;
+  if (p < end && (*p == '-' || *p == '+')) {
+    negative = *p == '-';
+    ++p;
   }
 
   unsigned base = 10;
-  if (i < length) {
-    const char c = text[i];
-    if (c == '$' || c == 'x' || c == 'X') {
+  if (p < end) {
+    if (*p == '$' || *p == 'x' || *p == 'X') {
       base = 16;
-      i += 1;
-    } else if (c == '%') {
+      p += 1;
+    } else if (*p == '%') {
       base = 2;
-      i += 1;
-    } else if (c == '&') {
+      p += 1;
+    } else if (*p == '&') {
       base = 8;
-      i += 1;
-    } else if (c == '0' && i + 1 < length && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+      p += 1;
+    } else if (*p == '0' && end - p > 1 && (p[1] == 'x' || p[1] == 'X')) {
       base = 16;
-      i += 2;
+      p += 2;
     }
   }
 
   // Leading zeros do not count, but the last character always stays to be read,
   // so "000" still has a digit.
-  while (i + 1 < length && text[i] == '0') ++i;
-  if (i == length) return std::nullopt;
+  while (end - p > 1 && *p == '0') ++p;
+  if (p == end) return std::nullopt;
 
-  const std::uint32_t ceiling = base != 10 ? kMaxPattern
+  const std::uint64_t ceiling = base != 10 ? kMaxPattern
                                 : negative ? kMaxNegativeDecimal
                                            : kMaxPositiveDecimal;
-  const std::size_t first_digit = i;
-  std::uint32_t value = 0;
-  for (; i < length; ++i) {
-    if (text[i] == '\0') {
+  const char* const first_digit = p;
+  // Held at or below the ceiling after every digit, so 64 bits never wrap.
+  std::uint64_t value = 0;
+  for (; p < end; ++p) {
+    const unsigned digit = kDigitValues[static_cast<unsigned char>(*p)];
+    if (digit >= base) {
+      if (*p != '\0') return std::nullopt;
       // A NUL ends the text. Right at the start it only stands for a number
       // when a skipped zero came just before it.
-      if (i == first_digit && (i == 0 || text[i - 1] != '0')) return std::nullopt;
+      if (p == first_digit && (p == begin || p[-1] != '0')) return std::nullopt;
       break;
     }
-    const std::optional<unsigned> digit = DigitValue(text[i]);
-    if (!digit || *digit >= base) return std::nullopt;
-    // Widened, so that neither the multiplication nor the addition can wrap
-    // before the comparison.
-    const std::uint64_t next = std::uint64_t{value} * base + *digit;
-    if (next > ceiling) return std::nullopt;
-    value = static_cast<std::uint32_t>(next);
+    value = value * base + digit;
+    if (value > ceiling) return std::nullopt;
   }
 
   // The digits are a 32-bit pattern; a minus negates it modulo 2^32.
-  return static_cast<std::int32_t>(negative ? 0u - value : value);
+  const auto pattern = static_cast<std::uint32_t>(value);
+  return static_cast<std::int32_t>(negative ? 0u - pattern : pattern);
+}
+
+// Kept out of line, so that building the message costs the accepted texts nothing.
+[[noreturn, gnu::noinline]] void Refuse(std::string_view text) {
+  throw EConvertError('"' + std::string(text) + "\" is an invalid integer");
 }
 
 }  // namespace
 
 std::int32_t StrToInt(std::string_view text) {
-  if (const std::optional<std::int32_t> value = Parse(text)) return *value;
-  throw EConvertError('"' + std::string(text) + "\" is an invalid integer");
+  const std::optional<std::int32_t> value = Parse(text);
+  if (!value) Refuse(text);
+  return *value;
 }
 
 }  // namespace calc

@@ -21,6 +21,7 @@ window() {
   for _ in $(seq "${2:-100}"); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] &&
       { echo "$id"; return; }
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before showing $1"
     sleep 0.1
   done
   fail "no window named $1"

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Runs the benchmarks built in BUILD-DIR/bench and prints Markdown tables.
+
+Usage: report.py BUILD-DIR startup PLATFORM RUNS | click | conversions
+"""
+import json
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+STARTUP_PROGRAMS = [
+    ("project1", "startup_project1"),
+    ("bare Qt window", "startup_bare_window"),
+    ("uic-built window", "startup_uic_window"),
+]
+
+
+def start_to_first_paint(program, platform):
+    """Milliseconds from spawning `program` to its first paint, and its peak RSS in MiB."""
+    environment = dict(os.environ, QT_QPA_PLATFORM=platform)
+    started = time.monotonic_ns()
+    child = subprocess.Popen([program], stdout=subprocess.PIPE, env=environment, text=True)
+    output = child.stdout.read()
+    _, status, usage = os.wait4(child.pid, 0)
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if child.returncode != 0 or "first-paint-ns" not in output:
+        sys.exit(f"{program} failed: exit {child.returncode}, output {output!r}")
+    painted = int(output.split()[-1])
+    return (painted - started) / 1e6, usage.ru_maxrss / 1024
+
+
+def startup(bench, platform, runs):
+    samples = {name: ([], []) for name, _ in STARTUP_PROGRAMS}
+    for _ in range(runs):  # A B C A B C: each round meets the same machine state
+        for name, program in STARTUP_PROGRAMS:
+            milliseconds, mebibytes = start_to_first_paint(os.path.join(bench, program), platform)
+            samples[name][0].append(milliseconds)
+            samples[name][1].append(mebibytes)
+    bare_time = statistics.median(samples["bare Qt window"][0])
+    bare_memory = statistics.median(samples["bare Qt window"][1])
+    print(f"\nStart-up to first paint, {platform} platform, median of {runs} runs\n")
+    print("| program | time (ms) | × bare | peak RSS (MiB) | × bare |")
+    print("| --- | ---: | ---: | ---: | ---: |")
+    for name, _ in STARTUP_PROGRAMS:
+        time_ms = statistics.median(samples[name][0])
+        memory = statistics.median(samples[name][1])
+        print(f"| {name} | {time_ms:.1f} | {time_ms / bare_time:.2f} "
+              f"| {memory:.1f} | {memory / bare_memory:.2f} |")
+
+
+def google_benchmark(bench, program, *arguments):
+    result = subprocess.run(
+        [os.path.join(bench, program), "--benchmark_format=json", "--benchmark_repetitions=9",
+         "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.1", *arguments],
+        check=True, capture_output=True, text=True,
+        env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    medians = {}
+    for run in json.loads(result.stdout)["benchmarks"]:
+        if run.get("aggregate_name") == "median":
+            medians[run["run_name"]] = (run["real_time"], run.get("label", ""))
+    return medians
+
+
+def click(bench):
+    medians = google_benchmark(bench, "click_bench")
+    nanoseconds, _ = medians["BM_ClickToCaptions"]
+    print("\nClick on Button1 to both captions set and labels resized, median\n")
+    print("| | time (µs) | share of a 16 ms frame |")
+    print("| --- | ---: | ---: |")
+    print(f"| click to captions | {nanoseconds / 1000:.1f} | {nanoseconds / 16e6:.2%} |")
+
+
+def conversions(bench):
+    medians = google_benchmark(bench, "conversion_bench")
+    print("\nConversions, median ns a call, against the standard library on the same values\n")
+    print("| input | StrToInt | std::from_chars | × |")
+    print("| --- | ---: | ---: | ---: |")
+    decimal = {label: ns for name, (ns, label) in medians.items() if name.startswith("BM_FromChars")}
+    for name, (ns, label) in sorted(medians.items()):
+        if not name.startswith("BM_StrToInt"):
+            continue
+        baseline = decimal.get(label.strip())
+        ratio = f"{ns / baseline:.2f}" if baseline else "—"
+        shown = f"{baseline:.1f}" if baseline else "—"
+        print(f"| `{label}` | {ns:.1f} | {shown} | {ratio} |")
+    print("\n| volume | caption formatting | std::to_chars | × |")
+    print("| --- | ---: | ---: | ---: |")
+    to_chars = {label: ns for name, (ns, label) in medians.items() if name.startswith("BM_ToChars")}
+    for name, (ns, label) in sorted(medians.items()):
+        if not name.startswith("BM_IntToStrWide"):
+            continue
+        baseline = to_chars.get(label)
+        ratio = f"{ns / baseline:.2f}" if baseline else "— (beyond 64 bits)"
+        shown = f"{baseline:.1f}" if baseline else "—"
+        print(f"| {label} | {ns:.1f} | {shown} | {ratio} |")
+
+
+if __name__ == "__main__":
+    bench_dir = os.path.join(sys.argv[1], "bench")
+    if sys.argv[2] == "startup":
+        startup(bench_dir, sys.argv[3], int(sys.argv[4]))
+    elif sys.argv[2] == "click":
+        click(bench_dir)
+    else:
+        conversions(bench_dir)
