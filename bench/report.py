@@ -72,29 +72,29 @@ def click(bench):
     print(f"| click to captions | {nanoseconds / 1000:.1f} | {nanoseconds / 16e6:.2%} |")
 
 
+def ratio_table(medians, measured, baseline, heading, beyond):
+    """Prints the `measured` runs against the `baseline` runs of the same label."""
+    baselines = {label.strip(): ns for name, (ns, label) in medians.items()
+                 if name.startswith(baseline)}
+    print(heading)
+    print("| --- | ---: | ---: | ---: |")
+    for name, (ns, label) in sorted(medians.items()):
+        if not name.startswith(measured):
+            continue
+        floor = baselines.get(label.strip())
+        shown = f"{floor:.1f}" if floor else "—"
+        ratio = f"{ns / floor:.2f}" if floor else beyond
+        print(f"| `{label}` | {ns:.1f} | {shown} | {ratio} |")
+
+
 def conversions(bench):
     medians = google_benchmark(bench, "conversion_bench")
     print("\nConversions, median ns a call, against the standard library on the same values\n")
-    print("| input | StrToInt | std::from_chars | × |")
-    print("| --- | ---: | ---: | ---: |")
-    decimal = {label: ns for name, (ns, label) in medians.items() if name.startswith("BM_FromChars")}
-    for name, (ns, label) in sorted(medians.items()):
-        if not name.startswith("BM_StrToInt"):
-            continue
-        baseline = decimal.get(label.strip())
-        ratio = f"{ns / baseline:.2f}" if baseline else "—"
-        shown = f"{baseline:.1f}" if baseline else "—"
-        print(f"| `{label}` | {ns:.1f} | {shown} | {ratio} |")
-    print("\n| volume | caption formatting | std::to_chars | × |")
-    print("| --- | ---: | ---: | ---: |")
-    to_chars = {label: ns for name, (ns, label) in medians.items() if name.startswith("BM_ToChars")}
-    for name, (ns, label) in sorted(medians.items()):
-        if not name.startswith("BM_IntToStrWide"):
-            continue
-        baseline = to_chars.get(label)
-        ratio = f"{ns / baseline:.2f}" if baseline else "— (beyond 64 bits)"
-        shown = f"{baseline:.1f}" if baseline else "—"
-        print(f"| {label} | {ns:.1f} | {shown} | {ratio} |")
+    ratio_table(medians, "BM_StrToInt", "BM_FromChars",
+                "| entry | StrToInt | std::from_chars | × |", "— (not decimal)")
+    print()
+    ratio_table(medians, "BM_IntToStrWide", "BM_ToChars",
+                "| volume | caption formatting | std::to_chars | × |", "— (beyond 64 bits)")
 
 
 if __name__ == "__main__":

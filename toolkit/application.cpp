@@ -10,6 +10,23 @@
 
 TApplication Application;
 
+namespace {
+
+// The application icon without its 256-pixel image: X11 carries a window's
+// icons in one property, and with that image the property grows past what the
+// server takes in one request, so the window would show no icon at all.
+QIcon WindowIcon() {
+  constexpr int kLargest = 128;
+  const QIcon all(":/icons/MAINICON");
+  QIcon icon;
+  for (const QSize& size : all.availableSizes()) {
+    if (size.width() <= kLargest) icon.addPixmap(all.pixmap(size));
+  }
+  return icon;
+}
+
+}  // namespace
+
 int TApplication::Main(int argc, char* argv[], const std::function<void()>& startup) {
   argc_ = argc;
   argv_ = argv;
@@ -31,7 +48,7 @@ void TApplication::Initialize() {
   if (qt_) return;
   qt_ = std::make_unique<QApplication>(argc_, argv_);
   InstallFontSubstitutes();
-  QApplication::setWindowIcon(QIcon(":/icons/MAINICON"));
+  QApplication::setWindowIcon(WindowIcon());
 }
 
 void TApplication::Run() {

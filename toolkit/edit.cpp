@@ -35,8 +35,9 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
-  if (select_all_on_release_ && event->button() == Qt::LeftButton) {
+  if (select_all_on_release_) {
+    // Only the release that ends the focusing click counts, and only a left one.
     select_all_on_release_ = false;
-    selectAll();
+    if (event->button() == Qt::LeftButton) selectAll();
   }
 }

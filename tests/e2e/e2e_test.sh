@@ -46,6 +46,11 @@ case $scenario in
   start_and_close)
     start "$program"
     form=$(window Form1)
+    icons=$(xprop -id "$form" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)" | tr '\n' ' ')
+    echo "window icons: $icons"
+    for size in 16 32 48 64 128; do
+      case $icons in *"($size x $size)"*) ;; *) fail "no $size-pixel window icon" ;; esac
+    done
     "$close_window" "$form"
     expect_exit 0
     ;;
