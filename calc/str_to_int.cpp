@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
 
 #include "calc/convert_error.h"
@@ -28,9 +27,15 @@ constexpr std::array<unsigned char, 256> kDigitValues = [] {
   return values;
 }();
 
-// Parses `text` by the entry rules; nullopt when it is not an integer.
-std::optional<std::int32_t> Parse(std::string_view text) {
-  if (text.empty() || text.size() > kMaxLength) return std::nullopt;
+// Kept out of line, so that building the message costs the accepted texts nothing.
+[[noreturn, gnu::noinline]] void Refuse(std::string_view text) {
+  throw EConvertError('"' + std::string(text) + "\" is an invalid integer");
+}
+
+}  // namespace
+
+std::int32_t StrToInt(std::string_view text) {
+  if (text.empty() || text.size() > kMaxLength) Refuse(text);
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   const char* p = begin;
@@ -63,7 +68,7 @@ std::optional<std::int32_t> Parse(std::string_view text) {
   // Leading zeros do not count, but the last character always stays to be read,
   // so "000" still has a digit.
   while (end - p > 1 && *p == '0') ++p;
-  if (p == end) return std::nullopt;
+  if (p == end) Refuse(text);
 
   const std::uint64_t ceiling = base != 10 ? kMaxPattern
                                 : negative ? kMaxNegativeDecimal
@@ -74,32 +79,19 @@ std::optional<std::int32_t> Parse(std::string_view text) {
   for (; p < end; ++p) {
     const unsigned digit = kDigitValues[static_cast<unsigned char>(*p)];
     if (digit >= base) {
-      if (*p != '\0') return std::nullopt;
+      if (*p != '\0') Refuse(text);
       // A NUL ends the text. Right at the start it only stands for a number
       // when a skipped zero came just before it.
-      if (p == first_digit && (p == begin || p[-1] != '0')) return std::nullopt;
+      if (p == first_digit && (p == begin || p[-1] != '0')) Refuse(text);
       break;
     }
     value = value * base + digit;
-    if (value > ceiling) return std::nullopt;
+    if (value > ceiling) Refuse(text);
   }
 
   // The digits are a 32-bit pattern; a minus negates it modulo 2^32.
   const auto pattern = static_cast<std::uint32_t>(value);
   return static_cast<std::int32_t>(negative ? 0u - pattern : pattern);
-}
-
-// Kept out of line, so that building the message costs the accepted texts nothing.
-[[noreturn, gnu::noinline]] void Refuse(std::string_view text) {
-  throw EConvertError('"' + std::string(text) + "\" is an invalid integer");
-}
-
-}  // namespace
-
-std::int32_t StrToInt(std::string_view text) {
-  const std::optional<std::int32_t> value = Parse(text);
-  if (!value) Refuse(text);
-  return *value;
 }
 
 }  // namespace calc
