@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <cstdlib>
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   // Texts come from the user: shown as they are, never as markup.
@@ -21,6 +22,7 @@ void TLabel::SetCaption(const std::string& caption) { SetCaption(QString::fromSt
 int TLabel::FontHeight() const { return -font().pixelSize(); }
 
 void TLabel::SetFontHeight(int height) {
+  if (height == 0) return;  // the default size
   QFont resized = font();
   resized.setPixelSize(std::abs(height));
   setFont(resized);

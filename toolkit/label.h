@@ -9,8 +9,9 @@
 // left and top edges.
 class TLabel : public QLabel, public Clickable {
   Q_OBJECT
-  // The font's character height in pixels, given as a negative number: the
-  // height of the letters without the room above them for accents.
+  // The font's character height in pixels as a negative number, as layouts
+  // give it: the em height, without the font's internal leading. Qt sizes
+  // fonts by the em alone, so a positive height is taken as the same size.
   Q_PROPERTY(QString Caption READ text WRITE SetCaption)
   Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
 
