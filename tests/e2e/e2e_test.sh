@@ -42,6 +42,17 @@ click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 focus() { xdotool windowfocus --sync "$1"; sleep 0.2; }
 
+# Takes a screenshot of window $1 as $2.png and compares it with the reference
+# of that name. Font rendering may differ a little between machines; a wrong
+# layout, text or colour differs in hundreds of pixels.
+like_reference() {
+  local differing
+  import -window "$1" "$2.png"
+  differing=$(compare -metric AE -fuzz 10% "$references/$2.png" "$2.png" "$2-diff.png" 2>&1 || true)
+  echo "$2: $differing pixels differ from the reference"
+  [ "${differing%%.*}" -le 20 ] 2>/dev/null || fail "$2 differs from the reference: $differing"
+}
+
 case $scenario in
   start_and_close)
     start "$program"
@@ -73,7 +84,7 @@ case $scenario in
     focus "$form"
     click "$form" 208 548  # Button1, on empty entries
     box=$(window "$(basename "$program")")
-    import -window "$box" error_report.png
+    like_reference "$box" error_report
     focus "$box"
     xdotool key Escape
     expect_exit 0
@@ -90,13 +101,7 @@ case $scenario in
     done
     click "$form" 208 548
     sleep 0.5
-    import -window "$form" calculated.png
-    differing=$(compare -metric AE -fuzz 10% "$references/calculated.png" calculated.png \
-      calculated-diff.png 2>&1 || true)
-    echo "pixels differing from the reference: $differing"
-    # Font rendering may differ a little between machines; a wrong layout,
-    # text or colour differs in thousands of pixels.
-    [ "${differing%%.*}" -le 20 ] || fail "screenshot differs from the reference in $differing pixels"
+    like_reference "$form" calculated
     "$close_window" "$form"
     expect_exit 0
     ;;
