@@ -7,7 +7,7 @@ set -euo pipefail
 scenario=$1 program=$2 program_without_layout=$3 close_window=$4 references=$5 out=$6
 suppressions=$(cd "$(dirname "$0")/../sanitizers" && pwd)/valgrind.supp
 mkdir -p "$out"
-cd "$out"  # the program writes nothing, but Qt may
+cd "$out"  # screenshots and their differences from the references go here
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -57,7 +57,7 @@ case $scenario in
   start_and_close)
     start "$program"
     form=$(window Form1)
-    icons=$(xprop -id "$form" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)" | tr '\n' ' ')
+    icons=$(xprop -id "$form" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)" | tr '\n' ' ' || true)
     echo "window icons: $icons"
     for size in 16 32 48 64 128; do
       case $icons in *"($size x $size)"*) ;; *) fail "no $size-pixel window icon" ;; esac
