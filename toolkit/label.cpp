@@ -34,8 +34,6 @@ QSize TLabel::sizeHint() const {
   return {fontMetrics().horizontalAdvance(text()), fontMetrics().height()};
 }
 
-QSize TLabel::minimumSizeHint() const { return sizeHint(); }
-
 void TLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
   if (event->type() == QEvent::FontChange) adjustSize();

@@ -25,7 +25,6 @@ class TLabel : public QLabel, public Clickable {
   void SetFontHeight(int height);
 
   QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
 
  protected:
   void changeEvent(QEvent* event) override;

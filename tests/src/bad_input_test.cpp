@@ -12,9 +12,6 @@
 
 namespace {
 
-const QString kReportEnd =
-    "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
-
 struct Entry {
   const char* tag;
   QString text;    // typed into Edit1; Edit2 and Edit3 hold 2 and 3

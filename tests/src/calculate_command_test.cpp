@@ -8,9 +8,6 @@
 
 namespace {
 
-const QString kReportEnd =
-    "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
-
 TEST_F(MainWindow, ButtonShowsVolumeAndSurfaceAfterTheirPrefixes) {
   EnterEdges("2", "3", "4");
   QTest::mouseClick(form->Button1, Qt::LeftButton);

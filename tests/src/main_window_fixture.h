@@ -8,6 +8,10 @@
 #include "qstring_printer.h"
 #include "unit1.h"
 
+// How every error report ends, as the box shows it.
+inline const QString kReportEnd =
+    "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+
 // A fresh main window, shown and active, for each test.
 class MainWindow : public testing::Test {
  protected:
