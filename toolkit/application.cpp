@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <cstdlib>
 
 #include "toolkit/debug_log.h"
@@ -15,13 +18,18 @@ namespace {
 // The application icon without its 256-pixel image: X11 carries a window's
 // icons in one property, and with that image the property grows past what the
 // server takes in one request, so the window would show no icon at all.
+// The resource's name has no suffix, so the format is named here: left to
+// guess, Qt would start its MIME database and ask every image plugin.
 QIcon WindowIcon() {
   constexpr int kLargest = 128;
-  const QIcon all(":/icons/MAINICON");
+  QImageReader reader(":/icons/MAINICON", "ico");
   QIcon icon;
-  for (const QSize& size : all.availableSizes()) {
-    if (size.width() <= kLargest) icon.addPixmap(all.pixmap(size));
-  }
+  do {
+    if (reader.size().width() <= kLargest) {
+      const QImage image = reader.read();
+      if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
+  } while (reader.jumpToNextImage());
   return icon;
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QIcon>
+#include <algorithm>
+#include <vector>
+
 #include "toolkit/application.h"
 #include "unit1.h"
 
@@ -38,6 +43,19 @@ TEST(StartUp, WithoutTheLayoutAndWithoutTheRuleTheWindowIsEmpty) {
   EXPECT_TRUE(form->findChildren<QWidget*>().isEmpty());
   EXPECT_EQ(form->Button1, nullptr);
   RequireDerivedFormResource = true;
+}
+
+// The 256-pixel image stays out: on X11 it would cost the window its icon.
+TEST(StartUp, TheApplicationIconHoldsEveryImageUpTo128Pixels) {
+  const QIcon icon = QApplication::windowIcon();
+  std::vector<int> widths;
+  for (const QSize& size : icon.availableSizes()) {
+    EXPECT_EQ(size.width(), size.height());
+    widths.push_back(size.width());
+  }
+  std::sort(widths.begin(), widths.end());
+  EXPECT_EQ(widths, (std::vector<int>{16, 32, 48, 64, 128}));
+  EXPECT_TRUE(icon.pixmap(16).hasAlphaChannel());
 }
 
 }  // namespace
