@@ -32,13 +32,38 @@ constexpr std::array<unsigned char, 256> kDigitValues = [] {
   throw EConvertError('"' + std::string(text) + "\" is an invalid integer");
 }
 
+// Reads the base prefix at p, if there is one, and moves p past it.
+unsigned ReadBase(const char*& p, const char* end) {
+  if (p == end) return 10;
+  switch (*p) {
+    case '$':
+    case 'x':
+    case 'X':
+      p += 1;
+      return 16;
+    case '%':
+      p += 1;
+      return 2;
+    case '&':
+      p += 1;
+      return 8;
+    case '0':
+      if (end - p > 1 && (p[1] == 'x' || p[1] == 'X')) {
+        p += 2;
+        return 16;
+      }
+      return 10;
+    default:
+      return 10;
+  }
+}
+
 }  // namespace
 
 std::int32_t StrToInt(std::string_view text) {
   if (text.empty() || text.size() > kMaxLength) Refuse(text);
-  const char* const begin = text.data();
-  const char* const end = begin + text.size();
-  const char* p = begin;
+  const char* p = text.data();
+  const char* const end = p + text.size();
 
   while (p < end && (*p == ' ' || *p == '\t')) ++p;
 
@@ -48,41 +73,21 @@ std::int32_t StrToInt(std::string_view text) {
     ++p;
   }
 
-  unsigned base = 10;
-  if (p < end) {
-    if (*p == '$' || *p == 'x' || *p == 'X') {
-      base = 16;
-      p += 1;
-    } else if (*p == '%') {
-      base = 2;
-      p += 1;
-    } else if (*p == '&') {
-      base = 8;
-      p += 1;
-    } else if (*p == '0' && end - p > 1 && (p[1] == 'x' || p[1] == 'X')) {
-      base = 16;
-      p += 2;
-    }
-  }
-
-  // Leading zeros do not count, but the last character always stays to be read,
-  // so "000" still has a digit.
-  while (end - p > 1 && *p == '0') ++p;
+  const unsigned base = ReadBase(p, end);
   if (p == end) Refuse(text);
 
   const std::uint64_t ceiling = base != 10 ? kMaxPattern
                                 : negative ? kMaxNegativeDecimal
                                            : kMaxPositiveDecimal;
   const char* const first_digit = p;
-  // Held at or below the ceiling after every digit, so 64 bits never wrap.
+  // Held at or below the ceiling after every digit, so 64 bits never wrap, and
+  // leading zeros add nothing to the value, so they never count towards it.
   std::uint64_t value = 0;
   for (; p < end; ++p) {
     const unsigned digit = kDigitValues[static_cast<unsigned char>(*p)];
     if (digit >= base) {
-      if (*p != '\0') Refuse(text);
-      // A NUL ends the text. Right at the start it only stands for a number
-      // when a skipped zero came just before it.
-      if (p == first_digit && (p == begin || p[-1] != '0')) Refuse(text);
+      // A NUL ends the text, provided a digit came before it.
+      if (*p != '\0' || p == first_digit) Refuse(text);
       break;
     }
     value = value * base + digit;
