@@ -10,6 +10,11 @@ import subprocess
 import sys
 import time
 
+# Each program starts on a settled machine, as a user would start it: right after
+# the previous run the X server is still tearing down that client, which made
+# the next start-up up to 30 ms slower, whichever program came next.
+SETTLE_SECONDS = 0.25
+
 STARTUP_PROGRAMS = [
     ("project1", "startup_project1"),
     ("bare Qt window", "startup_bare_window"),
@@ -35,24 +40,25 @@ def startup(bench, platform, runs):
     samples = {name: ([], []) for name, _ in STARTUP_PROGRAMS}
     for _ in range(runs):  # A B C A B C: each round meets the same machine state
         for name, program in STARTUP_PROGRAMS:
+            time.sleep(SETTLE_SECONDS)
             milliseconds, mebibytes = start_to_first_paint(os.path.join(bench, program), platform)
             samples[name][0].append(milliseconds)
             samples[name][1].append(mebibytes)
-    bare_time = statistics.median(samples["bare Qt window"][0])
-    bare_memory = statistics.median(samples["bare Qt window"][1])
+    medians = {name: (statistics.median(times), statistics.median(peaks))
+               for name, (times, peaks) in samples.items()}
+    bare_time, bare_memory = medians["bare Qt window"]
+    uic_time, uic_memory = medians["uic-built window"]
     print(f"\nStart-up to first paint, {platform} platform, median of {runs} runs\n")
-    print("| program | time (ms) | × bare | peak RSS (MiB) | × bare |")
-    print("| --- | ---: | ---: | ---: | ---: |")
-    for name, _ in STARTUP_PROGRAMS:
-        time_ms = statistics.median(samples[name][0])
-        memory = statistics.median(samples[name][1])
-        print(f"| {name} | {time_ms:.1f} | {time_ms / bare_time:.2f} "
-              f"| {memory:.1f} | {memory / bare_memory:.2f} |")
+    print("| program | time (ms) | × bare | × uic | peak RSS (MiB) | × bare | × uic |")
+    print("| --- | ---: | ---: | ---: | ---: | ---: | ---: |")
+    for name, (time_ms, memory) in medians.items():
+        print(f"| {name} | {time_ms:.1f} | {time_ms / bare_time:.2f} | {time_ms / uic_time:.2f} "
+              f"| {memory:.1f} | {memory / bare_memory:.2f} | {memory / uic_memory:.2f} |")
 
 
 def google_benchmark(bench, program, *arguments):
     result = subprocess.run(
-        [os.path.join(bench, program), "--benchmark_format=json", "--benchmark_repetitions=9",
+        [os.path.join(bench, program), "--benchmark_format=json", "--benchmark_repetitions=21",
          "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.1", *arguments],
         check=True, capture_output=True, text=True,
         env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
