@@ -3,11 +3,14 @@
 
 Usage: report.py BUILD-DIR startup PLATFORM RUNS | click | conversions
 """
+import glob
 import json
 import os
+import re
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 # Each program starts on a settled machine, as a user would start it: right after
@@ -78,29 +81,56 @@ def click(bench):
     print(f"| click to captions | {nanoseconds / 1000:.1f} | {nanoseconds / 16e6:.2%} |")
 
 
-def ratio_table(medians, measured, baseline, heading, beyond):
-    """Prints the `measured` runs against the `baseline` runs of the same label."""
-    baselines = {label.strip(): ns for name, (ns, label) in medians.items()
+def ratio_table(results, measured, baseline, digits, heading, beyond):
+    """Prints the `measured` cases against the `baseline` cases of the same label."""
+    baselines = {label.strip(): value for name, (value, label) in results.items()
                  if name.startswith(baseline)}
     print(heading)
     print("| --- | ---: | ---: | ---: |")
-    for name, (ns, label) in sorted(medians.items()):
+    for name, (value, label) in sorted(results.items()):
         if not name.startswith(measured):
             continue
         floor = baselines.get(label.strip())
-        shown = f"{floor:.1f}" if floor else "—"
-        ratio = f"{ns / floor:.2f}" if floor else beyond
-        print(f"| `{label}` | {ns:.1f} | {shown} | {ratio} |")
+        shown = f"{floor:.{digits}f}" if floor else "—"
+        ratio = f"{value / floor:.2f}" if floor else beyond
+        print(f"| `{label}` | {value:.{digits}f} | {shown} | {ratio} |")
+
+
+def instructions_a_call(bench):
+    """Instructions a call of each conversion case, from one run under callgrind."""
+    with tempfile.TemporaryDirectory() as dumps:
+        result = subprocess.run(
+            ["valgrind", "--tool=callgrind", f"--callgrind-out-file={dumps}/dump",
+             os.path.join(bench, "conversion_instructions")],
+            check=True, capture_output=True, text=True)
+        calls = int(result.stdout.split()[-1])
+        counts = {}
+        for dump in glob.glob(os.path.join(dumps, "dump.*")):
+            with open(dump) as text:
+                lines = text.read()
+            case = re.search(r"^desc: Trigger: Client Request: (\S+)$", lines, re.M)
+            total = re.search(r"^totals: (\d+)$", lines, re.M)
+            counts[case.group(1)] = int(total.group(1)) / calls
+    return counts
+
+
+def conversion_tables(results, heading, digits):
+    print(f"\n{heading}\n")
+    ratio_table(results, "BM_StrToInt", "BM_FromChars", digits,
+                "| entry | StrToInt | std::from_chars | × |", "— (not decimal)")
+    print()
+    ratio_table(results, "BM_IntToStrWide", "BM_ToChars", digits,
+                "| volume | caption formatting | std::to_chars | × |", "— (beyond 64 bits)")
 
 
 def conversions(bench):
     medians = google_benchmark(bench, "conversion_bench")
-    print("\nConversions, median ns a call, against the standard library on the same values\n")
-    ratio_table(medians, "BM_StrToInt", "BM_FromChars",
-                "| entry | StrToInt | std::from_chars | × |", "— (not decimal)")
-    print()
-    ratio_table(medians, "BM_IntToStrWide", "BM_ToChars",
-                "| volume | caption formatting | std::to_chars | × |", "— (beyond 64 bits)")
+    conversion_tables(medians, "Conversions, median ns a call, against the standard library on "
+                      "the same values", 1)
+    counts = instructions_a_call(bench)
+    conversion_tables({name: (counts[name], label) for name, (_, label) in medians.items()},
+                      "The same in instructions a call, counted by callgrind: unlike the times, "
+                      "the same in every run", 0)
 
 
 if __name__ == "__main__":
