@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QTextStream>
+#include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 #if __has_include(<execinfo.h>)
@@ -15,11 +17,11 @@ constexpr std::string_view kOption = "--debug-log=";
 void WriteBackTrace(QTextStream& out) {
 #if __has_include(<execinfo.h>)
   void* frames[64];
-  const int count = backtrace(frames, 64);
+  const int count = backtrace(frames, std::size(frames));
   char** symbols = backtrace_symbols(frames, count);
   if (!symbols) return;
   for (int i = 0; i < count; ++i) out << "  " << symbols[i] << '\n';
-  free(symbols);
+  std::free(symbols);
 #else
   out << "  (no back-trace on this system)\n";
 #endif
