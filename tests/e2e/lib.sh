@@ -1,0 +1,118 @@
+# Helpers for the end-to-end scenarios: the real program on the X display the
+# scenario runs under, used as a person would, with xdotool. Every wait polls
+# for the state it needs and fails with a message when it does not come.
+#
+# The scenario scripts source this file; CTest gives them, in the environment:
+# PROJECT1, PROJECT1_WITHOUT_LAYOUT, CLOSE_WINDOW, REFERENCES and OUT (a folder
+# of the scenario's own for screenshots and logs, made the working directory).
+
+set -euo pipefail
+
+mkdir -p "$OUT"
+cd "$OUT"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Runs COMMAND... every tenth of a second until it succeeds, for at most
+# $timeout seconds (default 10); returns 1 when it never does.
+# Usage: poll COMMAND [ARGUMENT...]
+poll() {
+  local tries=$((${timeout:-10} * 10))
+  for _ in $(seq "$tries"); do
+    "$@" && return
+    sleep 0.1
+  done
+  return 1
+}
+
+# As poll, but fails the scenario with MESSAGE when the state never comes.
+# Usage: wait_for MESSAGE COMMAND [ARGUMENT...]
+wait_for() {
+  local message=$1
+  shift
+  poll "$@" || fail "$message (waited ${timeout:-10} s)"
+}
+
+# Starts a program in the background; its pid is in $pid.
+start() {
+  "$@" &
+  pid=$!
+}
+
+running() { kill -0 "$pid" 2>/dev/null; }
+
+# Prints the id of the mapped window named exactly $1, if there is one.
+mapped_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+
+window_is_up() {
+  local id
+  id=$(mapped_window "$1")
+  [ -n "$id" ] && return
+  running || fail "the program ended before showing $1"
+  return 1
+}
+
+# Waits until a window named exactly $1 is mapped, and prints its id.
+window() {
+  wait_for "no window named $1" window_is_up "$1"
+  mapped_window "$1"
+}
+
+# Waits for the program started last to end, and checks its exit code.
+expect_exit() {
+  local code=0
+  if ! timeout=${timeout:-20} poll eval '! running'; then
+    kill "$pid"
+    fail "the program did not end"
+  fi
+  wait "$pid" || code=$?
+  [ "$code" -eq "$1" ] || fail "exit code $code, expected $1"
+  echo "exit code $code as expected"
+}
+
+# Clicks at a point of a window, in pixels from its client area's top left.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# Gives window $1 the keyboard focus and waits until the X server has it there.
+focus() {
+  xdotool windowfocus --sync "$1"
+  wait_for "window $1 did not get the focus" eval '[ "$(xdotool getwindowfocus)" = "$1" ]'
+}
+
+# The text of the entry that has the focus, read back through the clipboard.
+entry_text() {
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  xclip -selection clipboard -o 2>/dev/null || true
+}
+
+entry_holds() { [ "$(entry_text)" = "$1" ]; }
+
+# Types $4 into the entry at $2, $3 of window $1, and waits until the entry
+# holds exactly that text: typed keys reach it only once the click has given
+# it the focus.
+type_into() {
+  click "$1" "$2" "$3"
+  xdotool type --delay 20 "$4"
+  wait_for "the entry at $2, $3 does not hold \"$4\" but \"$(entry_text)\"" entry_holds "$4"
+}
+
+# Saves a screenshot of window $1 as $2.png. Waits until it matches the
+# reference of that name: a wrong layout, text or colour differs in hundreds of
+# pixels, while a font or Qt update moves a few (20 at most are allowed). On
+# failure $2-diff.png shows the differing pixels in red over the reference.
+like_reference() {
+  local differing=
+  matches_reference() {
+    import -window "$1" "$2.png"
+    differing=$(compare -metric AE -fuzz 10% "$REFERENCES/$2.png" "$2.png" "$2-diff.png" 2>&1 || true)
+    [ "${differing%%.*}" -le 20 ] 2>/dev/null
+  }
+  if timeout=${timeout:-5} poll matches_reference "$1" "$2"; then
+    echo "$2: $differing pixels differ from the reference"
+    return
+  fi
+  fail "$2 differs from the reference in $differing pixels; see $OUT/$2-diff.png"
+}
