@@ -19,6 +19,32 @@ case $scenario in
     expect_exit 0
     ;;
 
+  placed_and_resized)
+    # With no window manager the frame is the client area, so the X server
+    # shows exactly where the layout puts the window.
+    start "$PROJECT1"
+    form=$(window Form1)
+    geometry=$(xdotool getwindowgeometry "$form" | tr -s ' \n' ' ')
+    echo "window: $geometry"
+    case $geometry in
+      *"Position: 1220,178 "*"Geometry: 432x678 "*) ;;
+      *) fail "the client area is not 432 x 678 at 1220, 178" ;;
+    esac
+    import -window "$form" laid_out.png
+    xdotool windowsize "$form" 700 900
+    wait_for "the window was not resized" eval \
+      '[ "$(xdotool getwindowgeometry "$form" | grep -o "Geometry: .*")" = "Geometry: 700x900" ]'
+    resized_corner() {
+      import -window "$form" resized.png
+      convert resized.png -crop 432x678+0+0 +repage resized_corner.png
+      [ "$(compare -metric AE laid_out.png resized_corner.png resized-diff.png 2>&1)" = 0 ]
+    }
+    timeout=5 poll resized_corner ||
+      fail "resizing moved a control; see $OUT/resized-diff.png"
+    "$CLOSE_WINDOW" "$form"
+    expect_exit 0
+    ;;
+
   start_and_close_under_valgrind)
     # Any memory error, or a definite leak outside the suppressed system
     # libraries, gives exit code 99.

@@ -20,12 +20,11 @@ fail() {
 # $timeout seconds (default 10); returns 1 when it never does.
 # Usage: poll COMMAND [ARGUMENT...]
 poll() {
-  local tries=$((${timeout:-10} * 10))
-  for _ in $(seq "$tries"); do
-    "$@" && return
+  local deadline=$((SECONDS + ${timeout:-10}))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
   done
-  return 1
 }
 
 # As poll, but fails the scenario with MESSAGE when the state never comes.
@@ -36,10 +35,12 @@ wait_for() {
   poll "$@" || fail "$message (waited ${timeout:-10} s)"
 }
 
-# Starts a program in the background; its pid is in $pid.
+# Starts a program in the background; its pid is in $pid. A scenario that
+# fails leaves no program behind.
 start() {
   "$@" &
   pid=$!
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
 }
 
 running() { kill -0 "$pid" 2>/dev/null; }
@@ -76,10 +77,12 @@ expect_exit() {
 # Clicks at a point of a window, in pixels from its client area's top left.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
+has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
+
 # Gives window $1 the keyboard focus and waits until the X server has it there.
 focus() {
   xdotool windowfocus --sync "$1"
-  wait_for "window $1 did not get the focus" eval '[ "$(xdotool getwindowfocus)" = "$1" ]'
+  wait_for "window $1 did not get the focus" has_focus "$1"
 }
 
 # The text of the entry that has the focus, read back through the clipboard.
@@ -102,7 +105,9 @@ type_into() {
 # Saves a screenshot of window $1 as $2.png. Waits until it matches the
 # reference of that name: a wrong layout, text or colour differs in hundreds of
 # pixels, while a font or Qt update moves a few (20 at most are allowed). On
-# failure $2-diff.png shows the differing pixels in red over the reference.
+# failure $2-comparison.png shows the reference, the screenshot and their
+# difference (differing pixels in red) side by side, so that a reviewer can
+# tell a real change from a new font version.
 like_reference() {
   local differing=
   matches_reference() {
@@ -114,5 +119,6 @@ like_reference() {
     echo "$2: $differing pixels differ from the reference"
     return
   fi
-  fail "$2 differs from the reference in $differing pixels; see $OUT/$2-diff.png"
+  convert "$REFERENCES/$2.png" "$2.png" "$2-diff.png" +append "$2-comparison.png"
+  fail "$2 differs from the reference in $differing pixels; see $OUT/$2-comparison.png"
 }
