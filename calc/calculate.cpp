@@ -8,10 +8,7 @@ namespace calc {
 namespace {
 
 constexpr char kVolumePrefix[] = "Objem valca je";
-// The letter á written as its UTF-8 bytes, whatever the compiler's source charset.
-constexpr char kSurfaceAreaPrefix[] =
-    "Obsah kv\xC3\xA1"
-    "adra je";
+constexpr char kSurfaceAreaPrefix[] = "Obsah kváadra je";
 
 }  // namespace
 

@@ -10,19 +10,9 @@
 namespace calc {
 namespace {
 
+// The program's own texts, byte for byte.
 constexpr char kVolume[] = "Objem valca je";
-constexpr char kSurface[] =
-    "Obsah kv\xC3\xA1"
-    "adra je";
-
-TEST(Calculate, CaptionsAreThePrefixesFollowedDirectlyByTheNumbers) {
-  const Captions captions = Calculate("2", "3", "4");
-  EXPECT_EQ(captions.volume, "Objem valca je24");
-  EXPECT_EQ(captions.surface_area,
-            "Obsah kv\xC3\xA1"
-            "adra je52");
-  EXPECT_EQ(std::string(kSurface).size(), 17u);
-}
+constexpr char kSurface[] = "Obsah kváadra je";
 
 struct Computed {
   const char* tag;
@@ -43,6 +33,7 @@ TEST_P(CalculateComputes, ExactVolumeAndSurfaceArea) {
 }
 
 const Computed kComputed[] = {
+    {"numbers_directly_after_the_prefixes", {"2", "3", "4"}, "24", "52"},
     {"negative_edge", {"-1", "2", "3"}, "-6", "2"},
     {"zero_edge", {"0", "5", "7"}, "0", "70"},
     {"beyond_32_bits", {"2147483647", "2", "1"}, "4294967294", "12884901886"},

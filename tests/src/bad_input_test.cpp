@@ -41,8 +41,8 @@ class BadInput : public MainWindow, public testing::WithParamInterface<Entry> {
     EXPECT_EQ(report.format, Qt::PlainText);
     EXPECT_EQ(form->Edit1->text(), entry);
     EXPECT_EQ(form->Edit2->text(), "2");
-    EXPECT_EQ(form->Label6->text(), "Objem valca je1");
-    EXPECT_EQ(form->Label7->text(), "Obsah kváadra je6");
+    EXPECT_EQ(form->Label6->text(), kVolumePrefix + "1");
+    EXPECT_EQ(form->Label7->text(), kSurfacePrefix + "6");
   }
 };
 
@@ -52,7 +52,7 @@ TEST_P(BadInput, GivesAReportOrTheRightResult) {
     ExpectRefusedAndUnchanged(GetParam().text);
   } else {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    EXPECT_EQ(form->Label6->text(), "Objem valca je" + GetParam().volume);
+    EXPECT_EQ(form->Label6->text(), kVolumePrefix + GetParam().volume);
   }
 }
 

@@ -11,14 +11,14 @@ namespace {
 TEST_F(MainWindow, ButtonShowsVolumeAndSurfaceAfterTheirPrefixes) {
   EnterEdges("2", "3", "4");
   QTest::mouseClick(form->Button1, Qt::LeftButton);
-  EXPECT_EQ(form->Label6->text(), "Objem valca je24");
-  EXPECT_EQ(form->Label7->text(), "Obsah kváadra je52");
+  EXPECT_EQ(form->Label6->text(), kVolumePrefix + "24");
+  EXPECT_EQ(form->Label7->text(), kSurfacePrefix + "52");
 }
 
 TEST_F(MainWindow, ResultLabelsGrowToTheirTextFromTheirLeftEdge) {
   EnterEdges("2147483647", "2", "1");
   QTest::mouseClick(form->Button1, Qt::LeftButton);
-  EXPECT_EQ(form->Label7->text(), "Obsah kváadra je12884901886");
+  EXPECT_EQ(form->Label7->text(), kSurfacePrefix + "12884901886");
   for (TLabel* label : {form->Label6, form->Label7}) {
     const QFontMetrics metrics = label->fontMetrics();
     EXPECT_EQ(label->x(), 120);
@@ -41,7 +41,7 @@ TEST_P(MainWindowButtonKey, CalculatesWhileTheButtonHasTheFocus) {
   EnterEdges("-1", "2", "3");
   form->Button1->setFocus();
   QTest::keyClick(form->Button1, GetParam().key);
-  EXPECT_EQ(form->Label6->text(), "Objem valca je-6");
+  EXPECT_EQ(form->Label6->text(), kVolumePrefix + "-6");
 }
 
 const Key kButtonKeys[] = {
@@ -77,8 +77,8 @@ TEST_F(MainWindow, AfterOkTheWindowIsAsBeforeAndTheButtonReportsAgain) {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     ASSERT_TRUE(report.shown);
     EXPECT_EQ(report.text, R"("abc" is an invalid integer.)" + kReportEnd);
-    EXPECT_EQ(form->Label6->text(), "Objem valca je24");
-    EXPECT_EQ(form->Label7->text(), "Obsah kváadra je52");
+    EXPECT_EQ(form->Label6->text(), kVolumePrefix + "24");
+    EXPECT_EQ(form->Label7->text(), kSurfacePrefix + "52");
     EXPECT_EQ(form->Edit1->text(), "abc");
     EXPECT_EQ(form->Edit2->text(), "");
   }
@@ -98,8 +98,8 @@ TEST_F(MainWindow, ClickingTheVolumeLabelChangesNothing) {
   EnterEdges("2", "3", "4");
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   QTest::mouseClick(form->Label6, Qt::LeftButton, {}, QPoint(2, 2));
-  EXPECT_EQ(form->Label6->text(), "Objem valca je24");
-  EXPECT_EQ(form->Label7->text(), "Obsah kváadra je52");
+  EXPECT_EQ(form->Label6->text(), kVolumePrefix + "24");
+  EXPECT_EQ(form->Label7->text(), kSurfacePrefix + "52");
 }
 
 using MainWindowDeathTest = MainWindow;
