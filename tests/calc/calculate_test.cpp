@@ -6,9 +6,13 @@
 #include <string>
 
 #include "calc/convert_error.h"
+#include "table.h"
+#include "throws_with_message.h"
 
 namespace calc {
 namespace {
+
+using table::PrintTo;
 
 // The program's own texts, byte for byte.
 constexpr char kVolume[] = "Objem valca je";
@@ -20,8 +24,6 @@ struct Computed {
   const char* volume;
   const char* surface;
 };
-
-void PrintTo(const Computed& row, std::ostream* out) { *out << row.tag; }
 
 class CalculateComputes : public testing::TestWithParam<Computed> {};
 
@@ -51,7 +53,7 @@ const Computed kComputed[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Boxes, CalculateComputes, testing::ValuesIn(kComputed),
-                         [](const auto& info) { return std::string(info.param.tag); });
+                         testing::PrintToStringParamName());
 
 struct Refused {
   const char* tag;
@@ -59,18 +61,12 @@ struct Refused {
   const char* message;
 };
 
-void PrintTo(const Refused& row, std::ostream* out) { *out << row.tag; }
-
 class CalculateRefuses : public testing::TestWithParam<Refused> {};
 
 TEST_P(CalculateRefuses, TheFirstBadEdgeInTheOrderABC) {
-  const auto& [a, b, c] = GetParam().edges;
-  try {
-    Calculate(a, b, c);
-    FAIL() << "no error";
-  } catch (const EConvertError& error) {
-    EXPECT_STREQ(error.what(), GetParam().message);
-  }
+  const auto& edges = GetParam().edges;
+  EXPECT_THAT([&] { Calculate(edges[0], edges[1], edges[2]); },
+              ThrowsWithMessage<EConvertError>(GetParam().message));
 }
 
 const Refused kRefused[] = {
@@ -81,7 +77,7 @@ const Refused kRefused[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, CalculateRefuses, testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.tag); });
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace calc

@@ -4,9 +4,12 @@
 
 #include "main_window_fixture.h"
 #include "next_report.h"
+#include "table.h"
 #include "toolkit/application.h"
 
 namespace {
+
+using table::PrintTo;
 
 TEST_F(MainWindow, ButtonShowsVolumeAndSurfaceAfterTheirPrefixes) {
   EnterEdges("2", "3", "4");
@@ -33,8 +36,6 @@ struct Key {
   Qt::Key key;
 };
 
-void PrintTo(const Key& key, std::ostream* out) { *out << key.tag; }
-
 class MainWindowButtonKey : public MainWindow, public testing::WithParamInterface<Key> {};
 
 TEST_P(MainWindowButtonKey, CalculatesWhileTheButtonHasTheFocus) {
@@ -48,7 +49,7 @@ const Key kButtonKeys[] = {
     {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
 
 INSTANTIATE_TEST_SUITE_P(Keys, MainWindowButtonKey, testing::ValuesIn(kButtonKeys),
-                         [](const auto& info) { return std::string(info.param.tag); });
+                         testing::PrintToStringParamName());
 
 TEST_F(MainWindow, EnterInAnEntryDoesNotCalculate) {
   EnterEdges("2", "3", "4");
