@@ -7,6 +7,7 @@
 namespace calc {
 namespace {
 
+// The program's own texts, kept byte for byte, spelling and all.
 constexpr char kVolumePrefix[] = "Objem valca je";
 constexpr char kSurfaceAreaPrefix[] = "Obsah kváadra je";
 

@@ -41,6 +41,8 @@ class TForm1 : public TForm {
   // Calculates the volume and surface area from the three entries.
   // Throws calc::EConvertError for the first entry that is not an integer.
   Q_INVOKABLE void Button1Click(QObject* Sender);
+  // Bound to clicks on the volume label by the layout, and empty on purpose:
+  // such a click changes nothing. The layout fails to load without it.
   Q_INVOKABLE void Label6Click(QObject* Sender);
 };
 
