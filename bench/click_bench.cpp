@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "appearance.h"
 #include "toolkit/application.h"
 #include "unit1.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
   benchmark::Initialize(&argc, argv);
   return Application.Main(argc, argv, [] {
     Application.Initialize();
+    SetUpAppearance();
     benchmark::RunSpecifiedBenchmarks();
   });
 }

@@ -1,5 +1,6 @@
 // The floor for reading the layout: the same unit1.ui compiled into code by
 // uic instead of read at run time, ending after the window's first paint.
+#include "appearance.h"
 #include "first_paint.h"
 #include "toolkit/application.h"
 #include "ui_unit1.h"
@@ -19,6 +20,7 @@ class CompiledForm : public TForm {
 int main(int argc, char* argv[]) {
   return Application.Main(argc, argv, [] {
     Application.Initialize();
+    SetUpAppearance();
     CompiledForm form;
     QuitOnFirstPaint(&form);
     form.show();

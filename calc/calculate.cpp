@@ -7,24 +7,17 @@
 namespace calc {
 namespace {
 
+// The program's own texts, kept byte for byte, spelling and all.
 constexpr char kVolumePrefix[] = "Objem valca je";
-// The letter á written as its UTF-8 bytes, whatever the compiler's source charset.
-constexpr char kSurfaceAreaPrefix[] =
-    "Obsah kv\xC3\xA1"
-    "adra je";
-
-std::int32_t ReadEdge(const BoxView& view, BoxView::Edge edge) {
-  return StrToInt(view.EdgeText(edge));
-}
+constexpr char kSurfaceAreaPrefix[] = "Obsah kváadra je";
 
 }  // namespace
 
-void Calculate(BoxView& view) {
-  const Box box{.a = ReadEdge(view, BoxView::Edge::kA),
-                .b = ReadEdge(view, BoxView::Edge::kB),
-                .c = ReadEdge(view, BoxView::Edge::kC)};
-  view.ShowVolume(kVolumePrefix + IntToStr(Volume(box)));
-  view.ShowSurfaceArea(kSurfaceAreaPrefix + IntToStr(SurfaceArea(box)));
+Captions Calculate(std::string_view a, std::string_view b, std::string_view c) {
+  // Braced initialisation reads the texts in the order written.
+  const Box box{.a = StrToInt(a), .b = StrToInt(b), .c = StrToInt(c)};
+  return {.volume = kVolumePrefix + IntToStr(Volume(box)),
+          .surface_area = kSurfaceAreaPrefix + IntToStr(SurfaceArea(box))};
 }
 
 }  // namespace calc

@@ -1,14 +1,20 @@
 #pragma once
 
-#include "calc/box_view.h"
+#include <string>
+#include <string_view>
 
 namespace calc {
 
-// Reads the edges a, b and c from `view`, in that order, and shows the box's
-// volume and surface area, each directly after its prefix.
+// The two result texts, each number directly after its prefix.
+struct Captions {
+  std::string volume;
+  std::string surface_area;
+};
+
+// The captions for the box whose edges a, b and c are typed as `a`, `b` and `c`.
 //
-// Throws EConvertError for the first edge text that is not an integer; the
-// edges after it are not read and neither result changes.
-void Calculate(BoxView& view);
+// Throws EConvertError for the first of the three texts, in the order a, b, c,
+// that is not an integer.
+Captions Calculate(std::string_view a, std::string_view b, std::string_view c);
 
 }  // namespace calc

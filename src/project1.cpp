@@ -1,3 +1,4 @@
+#include "appearance.h"
 #include "toolkit/application.h"
 #include "unit1.h"
 
@@ -5,6 +6,7 @@ int main(int argc, char* argv[]) {
   return Application.Main(argc, argv, [] {
     RequireDerivedFormResource = true;
     Application.Initialize();
+    SetUpAppearance();
     Application.CreateForm(Form1);
     Application.Run();
   });

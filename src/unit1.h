@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calc/box_view.h"
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
@@ -10,7 +9,7 @@
 // The main window: three entries for the edges a, b and c, a button that
 // calculates, and two labels for the volume and the surface area. Its controls
 // and their properties are in its layout description, unit1.ui.
-class TForm1 : public TForm, private calc::BoxView {
+class TForm1 : public TForm {
   Q_OBJECT
   Q_PROPERTY(TButton* Button1 MEMBER Button1)
   Q_PROPERTY(TEdit* Edit1 MEMBER Edit1)
@@ -42,12 +41,9 @@ class TForm1 : public TForm, private calc::BoxView {
   // Calculates the volume and surface area from the three entries.
   // Throws calc::EConvertError for the first entry that is not an integer.
   Q_INVOKABLE void Button1Click(QObject* Sender);
+  // Bound to clicks on the volume label by the layout, and empty on purpose:
+  // such a click changes nothing. The layout fails to load without it.
   Q_INVOKABLE void Label6Click(QObject* Sender);
-
- private:
-  std::string EdgeText(Edge edge) const override;
-  void ShowVolume(const std::string& caption) override;
-  void ShowSurfaceArea(const std::string& caption) override;
 };
 
 // The main window, once the application has created it.

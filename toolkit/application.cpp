@@ -9,20 +9,19 @@
 
 #include "toolkit/debug_log.h"
 #include "toolkit/error_report.h"
-#include "toolkit/font_substitutes.h"
 
 TApplication Application;
 
 namespace {
 
-// The application icon without its 256-pixel image: X11 carries a window's
-// icons in one property, and with that image the property grows past what the
-// server takes in one request, so the window would show no icon at all.
-// The resource's name has no suffix, so the format is named here: left to
-// guess, Qt would start its MIME database and ask every image plugin.
-QIcon WindowIcon() {
+// An icon without its 256-pixel image: X11 carries a window's icons in one
+// property, and with that image the property grows past what the server takes
+// in one request, so the window would show no icon at all.
+// A resource's name has no suffix, so the format is named here: left to guess,
+// Qt would start its MIME database and ask every image plugin.
+QIcon WindowIcon(const QString& resource) {
   constexpr int kLargest = 128;
-  QImageReader reader(":/icons/MAINICON", "ico");
+  QImageReader reader(resource, "ico");
   QIcon icon;
   do {
     if (reader.size().width() <= kLargest) {
@@ -55,8 +54,10 @@ int TApplication::Main(int argc, char* argv[], const std::function<void()>& star
 void TApplication::Initialize() {
   if (qt_) return;
   qt_ = std::make_unique<QApplication>(argc_, argv_);
-  InstallFontSubstitutes();
-  QApplication::setWindowIcon(WindowIcon());
+}
+
+void TApplication::SetIcon(const QString& resource) {
+  QApplication::setWindowIcon(WindowIcon(resource));
 }
 
 void TApplication::Run() {

@@ -20,8 +20,12 @@ class TApplication {
   // code: 0, or kErrorExitCode when an error escaped start-up and was reported.
   int Main(int argc, char* argv[], const std::function<void()>& startup);
 
-  // Prepares the user interface: fonts, the Qt application, the icon.
+  // Prepares the user interface: the Qt application.
   void Initialize();
+
+  // Gives every window the icon stored as the ICO resource `resource`, such as
+  // ":/icons/NAME". Needs Initialize first.
+  void SetIcon(const QString& resource);
 
   // Creates a form of class `Form` from its layout description and stores it in
   // `reference`; the first form created is the main window. On failure the

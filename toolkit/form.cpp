@@ -11,6 +11,8 @@ bool RequireDerivedFormResource = false;
 
 namespace {
 
+// The program's own start-up failure message, kept word for word, though it
+// names a constructor, CreateNew, that this toolkit does not have.
 std::string MissingLayoutMessage(const QString& class_name) {
   return "Form resource " + class_name.toStdString() +
          " not found. For resourceless forms CreateNew constructor must be used. See the global "

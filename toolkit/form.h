@@ -26,6 +26,9 @@ class EResNotFound : public Exception {
 class TForm : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QColor Color READ Color WRITE SetColor)
+  // Left and Top place the window's frame, its outer corner, as layouts mean
+  // them; a layout's geometry places the client area. Without a window manager
+  // there is no frame and the two agree.
   Q_PROPERTY(int Left READ Left WRITE SetLeft)
   Q_PROPERTY(int Top READ Top WRITE SetTop)
 

@@ -6,9 +6,13 @@
 #include <utility>
 
 #include "calc/convert_error.h"
+#include "table.h"
+#include "throws_with_message.h"
 
 namespace calc {
 namespace {
+
+using table::PrintTo;
 
 using namespace std::string_literals;
 
@@ -17,8 +21,6 @@ struct Accepted {
   std::string text;
   std::int32_t value;
 };
-
-void PrintTo(const Accepted& row, std::ostream* out) { *out << row.tag; }
 
 class StrToIntAccepts : public testing::TestWithParam<Accepted> {};
 
@@ -71,25 +73,19 @@ const Accepted kAccepted[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, StrToIntAccepts, testing::ValuesIn(kAccepted),
-                         [](const auto& info) { return std::string(info.param.tag); });
+                         testing::PrintToStringParamName());
 
 struct Rejected {
   const char* tag;
   std::string text;
 };
 
-void PrintTo(const Rejected& row, std::ostream* out) { *out << row.tag; }
-
 class StrToIntRejects : public testing::TestWithParam<Rejected> {};
 
 TEST_P(StrToIntRejects, WithTheTextQuotedAsTyped) {
   const std::string& text = GetParam().text;
-  try {
-    StrToInt(text);
-    FAIL() << "accepted \"" << text << '"';
-  } catch (const EConvertError& error) {
-    EXPECT_EQ(error.Message(), '"' + text + "\" is an invalid integer");
-  }
+  EXPECT_THAT([&] { StrToInt(text); },
+              ThrowsWithMessage<EConvertError>('"' + text + "\" is an invalid integer"));
 }
 
 const Rejected kRejected[] = {
@@ -133,7 +129,7 @@ const Rejected kRejected[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, StrToIntRejects, testing::ValuesIn(kRejected),
-                         [](const auto& info) { return std::string(info.param.tag); });
+                         testing::PrintToStringParamName());
 
 TEST(StrToIntMessage, SpellsOutTheRefusedText) {
   const std::pair<std::string, std::string> kMessages[] = {
@@ -142,12 +138,8 @@ TEST(StrToIntMessage, SpellsOutTheRefusedText) {
       {"abc", R"("abc" is an invalid integer)"},
   };
   for (const auto& [text, message] : kMessages) {
-    try {
-      StrToInt(text);
-      ADD_FAILURE() << "accepted \"" << text << '"';
-    } catch (const EConvertError& error) {
-      EXPECT_EQ(error.what(), message);
-    }
+    const std::string& entry = text;
+    EXPECT_THAT([&] { StrToInt(entry); }, ThrowsWithMessage<EConvertError>(message));
   }
 }
 

@@ -1,6 +1,6 @@
 // Checks the whole calculation, from three entry texts (the input split at
 // line feeds) to two captions, against the model: the exact wide results, or
-// the refusal of the first bad entry with nothing shown.
+// the refusal of the first bad entry.
 #include <array>
 #include <cstdlib>
 #include <iostream>
@@ -11,20 +11,6 @@
 #include "model.h"
 
 namespace {
-
-class RecordingView : public calc::BoxView {
- public:
-  explicit RecordingView(std::array<std::string, 3> edges) : edges_(std::move(edges)) {}
-  std::string EdgeText(Edge edge) const override { return edges_[static_cast<int>(edge)]; }
-  void ShowVolume(const std::string& caption) override { volume = caption; }
-  void ShowSurfaceArea(const std::string& caption) override { surface = caption; }
-
-  std::optional<std::string> volume;
-  std::optional<std::string> surface;
-
- private:
-  std::array<std::string, 3> edges_;
-};
 
 std::array<std::string, 3> SplitIntoEdges(std::string_view input) {
   std::array<std::string, 3> edges;
@@ -57,17 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  RecordingView view(edges);
   try {
-    calc::Calculate(view);
+    const calc::Captions captions = calc::Calculate(edges[0], edges[1], edges[2]);
     Check(!refusal, "accepted edges the model refuses");
     const model::Captions expected = model::CaptionsOf(values[0], values[1], values[2]);
-    Check(view.volume == expected.volume, "volume caption");
-    Check(view.surface == expected.surface, "surface caption");
+    Check(captions.volume == expected.volume, "volume caption");
+    Check(captions.surface_area == expected.surface, "surface caption");
   } catch (const calc::EConvertError& error) {
     Check(refusal.has_value(), "refused edges the model accepts");
     Check(error.Message() == *refusal, "refusal message");
-    Check(!view.volume && !view.surface, "showed a result after a refusal");
   }
   return 0;
 }

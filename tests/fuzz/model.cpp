@@ -65,10 +65,7 @@ std::string RefusalOf(std::string_view text) {
 Captions CaptionsOf(std::int32_t a, std::int32_t b, std::int32_t c) {
   const Big volume = Big(a) * b * c;
   const Big surface = (Big(a) * b + Big(a) * c + Big(b) * c) * 2;
-  return {"Objem valca je" + volume.str(),
-          "Obsah kv\xC3\xA1"
-          "adra je" +
-              surface.str()};
+  return {"Objem valca je" + volume.str(), "Obsah kváadra je" + surface.str()};
 }
 
 }  // namespace model

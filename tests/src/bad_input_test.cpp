@@ -9,16 +9,17 @@
 
 #include "main_window_fixture.h"
 #include "next_report.h"
+#include "table.h"
 
 namespace {
+
+using table::PrintTo;
 
 struct Entry {
   const char* tag;
   QString text;    // typed into Edit1; Edit2 and Edit3 hold 2 and 3
   QString volume;  // the volume caption, or empty when the entry is refused
 };
-
-void PrintTo(const Entry& entry, std::ostream* out) { *out << entry.tag; }
 
 class BadInput : public MainWindow, public testing::WithParamInterface<Entry> {
  protected:
@@ -41,8 +42,8 @@ class BadInput : public MainWindow, public testing::WithParamInterface<Entry> {
     EXPECT_EQ(report.format, Qt::PlainText);
     EXPECT_EQ(form->Edit1->text(), entry);
     EXPECT_EQ(form->Edit2->text(), "2");
-    EXPECT_EQ(form->Label6->text(), "Objem valca je1");
-    EXPECT_EQ(form->Label7->text(), "Obsah kváadra je6");
+    EXPECT_EQ(form->Label6->text(), kVolumePrefix + "1");
+    EXPECT_EQ(form->Label7->text(), kSurfacePrefix + "6");
   }
 };
 
@@ -52,7 +53,7 @@ TEST_P(BadInput, GivesAReportOrTheRightResult) {
     ExpectRefusedAndUnchanged(GetParam().text);
   } else {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    EXPECT_EQ(form->Label6->text(), "Objem valca je" + GetParam().volume);
+    EXPECT_EQ(form->Label6->text(), kVolumePrefix + GetParam().volume);
   }
 }
 
@@ -80,7 +81,7 @@ const Entry kEntries[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, BadInput, testing::ValuesIn(kEntries),
-                         [](const auto& info) { return std::string(info.param.tag); });
+                         testing::PrintToStringParamName());
 
 TEST_F(BadInput, PastedInvalidUtf8IsRefused) {
   auto* data = new QMimeData;

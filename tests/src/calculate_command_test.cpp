@@ -4,21 +4,24 @@
 
 #include "main_window_fixture.h"
 #include "next_report.h"
+#include "table.h"
 #include "toolkit/application.h"
 
 namespace {
 
+using table::PrintTo;
+
 TEST_F(MainWindow, ButtonShowsVolumeAndSurfaceAfterTheirPrefixes) {
   EnterEdges("2", "3", "4");
   QTest::mouseClick(form->Button1, Qt::LeftButton);
-  EXPECT_EQ(form->Label6->text(), "Objem valca je24");
-  EXPECT_EQ(form->Label7->text(), "Obsah kváadra je52");
+  EXPECT_EQ(form->Label6->text(), kVolumePrefix + "24");
+  EXPECT_EQ(form->Label7->text(), kSurfacePrefix + "52");
 }
 
 TEST_F(MainWindow, ResultLabelsGrowToTheirTextFromTheirLeftEdge) {
   EnterEdges("2147483647", "2", "1");
   QTest::mouseClick(form->Button1, Qt::LeftButton);
-  EXPECT_EQ(form->Label7->text(), "Obsah kváadra je12884901886");
+  EXPECT_EQ(form->Label7->text(), kSurfacePrefix + "12884901886");
   for (TLabel* label : {form->Label6, form->Label7}) {
     const QFontMetrics metrics = label->fontMetrics();
     EXPECT_EQ(label->x(), 120);
@@ -33,22 +36,20 @@ struct Key {
   Qt::Key key;
 };
 
-void PrintTo(const Key& key, std::ostream* out) { *out << key.tag; }
-
 class MainWindowButtonKey : public MainWindow, public testing::WithParamInterface<Key> {};
 
 TEST_P(MainWindowButtonKey, CalculatesWhileTheButtonHasTheFocus) {
   EnterEdges("-1", "2", "3");
   form->Button1->setFocus();
   QTest::keyClick(form->Button1, GetParam().key);
-  EXPECT_EQ(form->Label6->text(), "Objem valca je-6");
+  EXPECT_EQ(form->Label6->text(), kVolumePrefix + "-6");
 }
 
 const Key kButtonKeys[] = {
     {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
 
 INSTANTIATE_TEST_SUITE_P(Keys, MainWindowButtonKey, testing::ValuesIn(kButtonKeys),
-                         [](const auto& info) { return std::string(info.param.tag); });
+                         testing::PrintToStringParamName());
 
 TEST_F(MainWindow, EnterInAnEntryDoesNotCalculate) {
   EnterEdges("2", "3", "4");
@@ -77,8 +78,8 @@ TEST_F(MainWindow, AfterOkTheWindowIsAsBeforeAndTheButtonReportsAgain) {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     ASSERT_TRUE(report.shown);
     EXPECT_EQ(report.text, R"("abc" is an invalid integer.)" + kReportEnd);
-    EXPECT_EQ(form->Label6->text(), "Objem valca je24");
-    EXPECT_EQ(form->Label7->text(), "Obsah kváadra je52");
+    EXPECT_EQ(form->Label6->text(), kVolumePrefix + "24");
+    EXPECT_EQ(form->Label7->text(), kSurfacePrefix + "52");
     EXPECT_EQ(form->Edit1->text(), "abc");
     EXPECT_EQ(form->Edit2->text(), "");
   }
@@ -98,8 +99,8 @@ TEST_F(MainWindow, ClickingTheVolumeLabelChangesNothing) {
   EnterEdges("2", "3", "4");
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   QTest::mouseClick(form->Label6, Qt::LeftButton, {}, QPoint(2, 2));
-  EXPECT_EQ(form->Label6->text(), "Objem valca je24");
-  EXPECT_EQ(form->Label7->text(), "Obsah kváadra je52");
+  EXPECT_EQ(form->Label6->text(), kVolumePrefix + "24");
+  EXPECT_EQ(form->Label7->text(), kSurfacePrefix + "52");
 }
 
 using MainWindowDeathTest = MainWindow;

@@ -8,6 +8,10 @@
 #include "qstring_printer.h"
 #include "unit1.h"
 
+// The result captions' prefixes, the program's own texts byte for byte.
+inline const QString kVolumePrefix = "Objem valca je";
+inline const QString kSurfacePrefix = "Obsah kváadra je";
+
 // How every error report ends, as the box shows it.
 inline const QString kReportEnd =
     "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";

@@ -6,8 +6,11 @@
 
 #include "main_window_fixture.h"
 #include "next_report.h"
+#include "table.h"
 
 namespace {
+
+using table::PrintTo;
 
 TEST_F(MainWindow, IsPlacedSizedAndColouredAsLaidOut) {
   EXPECT_EQ(form->objectName(), "Form1");
@@ -21,13 +24,11 @@ TEST_F(MainWindow, IsPlacedSizedAndColouredAsLaidOut) {
 }
 
 struct Control {
-  const char* name;
+  const char* tag;  // the control's name
   const char* kind;
   QRect geometry;  // an empty size: sized by its text
   QString text;
 };
-
-void PrintTo(const Control& control, std::ostream* out) { *out << control.name; }
 
 class MainWindowControl : public MainWindow, public testing::WithParamInterface<Control> {};
 
@@ -38,7 +39,7 @@ QString TextOf(QObject* control) {
 
 TEST_P(MainWindowControl, IsWhereTheLayoutPutsIt) {
   const Control& expected = GetParam();
-  auto* control = form->findChild<QWidget*>(expected.name);
+  auto* control = form->findChild<QWidget*>(expected.tag);
   ASSERT_NE(control, nullptr);
   EXPECT_STREQ(control->metaObject()->className(), expected.kind);
   EXPECT_EQ(control->pos(), expected.geometry.topLeft());
@@ -66,7 +67,7 @@ const Control kControls[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Layout, MainWindowControl, testing::ValuesIn(kControls),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST_F(MainWindow, CreatesTheControlsInLayoutOrderIntoTheirFields) {
   const QWidget* fields[] = {form->Image1, form->Button1, form->Label1, form->Edit1,
@@ -82,17 +83,15 @@ TEST_F(MainWindow, CreatesTheControlsInLayoutOrderIntoTheirFields) {
 }
 
 struct LabelFont {
-  const char* name;
+  const char* tag;  // the label's name
   const char* family;
   int pixel_height;
 };
 
-void PrintTo(const LabelFont& font, std::ostream* out) { *out << font.name; }
-
 class MainWindowLabelFont : public MainWindow, public testing::WithParamInterface<LabelFont> {};
 
 TEST_P(MainWindowLabelFont, IsTheLaidOutBoldFaceAndSizesTheLabelToItsText) {
-  auto* label = form->findChild<TLabel*>(GetParam().name);
+  auto* label = form->findChild<TLabel*>(GetParam().tag);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->font().family(), GetParam().family);
   EXPECT_EQ(label->font().pixelSize(), GetParam().pixel_height);
@@ -109,7 +108,7 @@ const LabelFont kLabelFonts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Layout, MainWindowLabelFont, testing::ValuesIn(kLabelFonts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST_F(MainWindow, ResultLabelsUseArialNarrowAndStartAsOnePixel) {
   for (TLabel* label : {form->Label6, form->Label7}) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,14 +26,10 @@ TEST(StartUp, WithoutTheLayoutTheMainWindowIsNotCreated) {
   const LayoutRemoved removed;
   RequireDerivedFormResource = true;
   TForm1* form = reinterpret_cast<TForm1*>(1);
-  try {
-    Application.CreateForm(form);
-    FAIL() << "created";
-  } catch (const EResNotFound& error) {
-    EXPECT_STREQ(error.what(),
-                 "Form resource TForm1 not found. For resourceless forms CreateNew constructor "
-                 "must be used. See the global variable RequireDerivedFormResource.");
-  }
+  EXPECT_THAT([&] { Application.CreateForm(form); },
+              testing::ThrowsMessage<EResNotFound>(testing::StrEq(
+                  "Form resource TForm1 not found. For resourceless forms CreateNew constructor "
+                  "must be used. See the global variable RequireDerivedFormResource.")));
   EXPECT_EQ(form, nullptr);
 }
 

@@ -9,9 +9,12 @@
 #include "base/exception.h"
 #include "next_report.h"
 #include "qstring_printer.h"
+#include "table.h"
 #include "toolkit/application.h"
 
 namespace {
+
+using table::PrintTo;
 
 struct LogChoice {
   const char* tag;
@@ -19,8 +22,6 @@ struct LogChoice {
   const char* environment;  // nullptr: not set
   QString path;
 };
-
-void PrintTo(const LogChoice& choice, std::ostream* out) { *out << choice.tag; }
 
 class DebugLogPathTest : public testing::TestWithParam<LogChoice> {};
 
@@ -47,7 +48,7 @@ const LogChoice kChoices[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Choices, DebugLogPathTest, testing::ValuesIn(kChoices),
-                         [](const auto& info) { return std::string(info.param.tag); });
+                         testing::PrintToStringParamName());
 
 TEST(DebugLog, GetsEachReportedErrorWithABackTrace) {
   QTemporaryDir folder;

@@ -63,9 +63,7 @@ TEST_F(Entry, TakesAnyTextWithoutLimit) {
   edit->setText(QString::fromStdString(long_text));
   EXPECT_EQ(edit->Text(), long_text);
   edit->setText("kváder <b>");
-  EXPECT_EQ(edit->Text(),
-            "kv\xC3\xA1"
-            "der <b>");
+  EXPECT_EQ(edit->Text(), "kváder <b>");
 }
 
 }  // namespace

@@ -23,9 +23,7 @@ TEST(ErrorReportText, EndsTheMessageWithOneFullStopAndTellsWhatTheButtonsDo) {
 
 TEST(ErrorMessage, IsTheErrorsWholeMessage) {
   const auto message = [](auto error) { return ErrorMessage(std::make_exception_ptr(error)); };
-  EXPECT_EQ(message(Exception("Obsah kv\xC3\xA1"
-                              "adra")),
-            "Obsah kváadra");
+  EXPECT_EQ(message(Exception("Obsah kváadra")), "Obsah kváadra");
   EXPECT_EQ(message(Exception(std::string("a\0b", 3))), QString::fromUtf8("a\0b", 3));
   EXPECT_EQ(message(std::runtime_error("standard")), "standard");
   EXPECT_EQ(message(42), "Unknown error");

@@ -1,9 +1,12 @@
-#include "toolkit/font_substitutes.h"
+#include "appearance.h"
 
 #include <QFont>
 
-void InstallFontSubstitutes() {
+#include "toolkit/application.h"
+
+void SetUpAppearance() {
   // Both are narrow faces; these are their closest kin among Debian's fonts.
   QFont::insertSubstitution("Agency FB", "Roboto Condensed");
   QFont::insertSubstitution("Arial Narrow", "Liberation Sans Narrow");
+  Application.SetIcon(":/icons/MAINICON");
 }
