@@ -11,9 +11,7 @@
 namespace table {
 
 template <class Row>
-  requires requires(const Row& row) { std::string(row.tag); }
-void PrintTo(const Row& row, std::ostream* out) {
-  *out << row.tag;
-}
+requires requires(const Row& row) { std::string(row.tag); }
+void PrintTo(const Row& row, std::ostream* out) { *out << row.tag; }
 
 }  // namespace table
