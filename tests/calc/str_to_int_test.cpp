@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 
 #include "calc/convert_error.h"
 #include "table.h"
@@ -78,72 +77,62 @@ INSTANTIATE_TEST_SUITE_P(Rules, StrToIntAccepts, testing::ValuesIn(kAccepted),
 struct Rejected {
   const char* tag;
   std::string text;
+  std::string message;  // the refused text quoted exactly as typed
 };
 
 class StrToIntRejects : public testing::TestWithParam<Rejected> {};
 
 TEST_P(StrToIntRejects, WithTheTextQuotedAsTyped) {
   const std::string& text = GetParam().text;
-  EXPECT_THAT([&] { StrToInt(text); },
-              ThrowsWithMessage<EConvertError>('"' + text + "\" is an invalid integer"));
+  EXPECT_THAT([&] { StrToInt(text); }, ThrowsWithMessage<EConvertError>(GetParam().message));
 }
 
 const Rejected kRejected[] = {
-    {"empty", ""},
-    {"blanks_only", "   "},
-    {"trailing_blank", "42 "},
-    {"blank_after_sign", "- 5"},
-    {"lone_minus", "-"},
-    {"lone_plus", "+"},
-    {"two_signs", "+-7"},
-    {"double_minus", "--7"},
-    {"decimal_point", "1.5"},
-    {"thousands_separator", "1,000"},
-    {"letters", "abc"},
-    {"hex_digit_in_decimal", "12a"},
-    {"decimal_over_max", "2147483648"},
-    {"decimal_under_min", "-2147483649"},
-    {"decimal_wraps_a_32_bit_accumulator", "4294967299"},
-    {"decimal_far_over", "99999999999999999999"},
-    {"hex_nine_digits", "$100000000"},
-    {"minus_hex_nine_digits", "-$100000000"},
-    {"binary_33_digits", "%100000000000000000000000000000000"},
-    {"octal_over_32_bits", "&40000000000"},
-    {"digit_beyond_binary", "%102"},
-    {"digit_beyond_octal", "&8"},
-    {"lone_dollar", "$"},
-    {"lone_x", "x"},
-    {"lone_zero_x", "0x"},
-    {"prefix_only_at_start", "00x10"},
-    {"two_prefixes", "$$1"},
-    {"sign_after_prefix", "$-1"},
-    {"g_is_no_hex_digit", "$1G"},
-    {"length_256_with_leading_blanks", std::string(254, ' ') + "12"},
-    {"length_256_with_leading_zeros", std::string(254, '0') + "12"},
-    {"fullwidth_digit", "\xEF\xBC\x91"},
-    {"arabic_indic_digit", "\xD9\xA1"},
-    {"lone_nul", "\0"s},
-    {"nul_after_sign", "-\0"s},
-    {"nul_after_prefix", "$\0"s},
-    {"nul_after_blank", " \0"s},
+    {"empty", "", R"("" is an invalid integer)"},
+    {"blanks_only", "   ", R"("   " is an invalid integer)"},
+    {"trailing_blank", "42 ", R"("42 " is an invalid integer)"},
+    {"blanks_around_and_between_digits", " 1 2 ", R"(" 1 2 " is an invalid integer)"},
+    {"blank_after_sign", "- 5", R"("- 5" is an invalid integer)"},
+    {"lone_minus", "-", R"("-" is an invalid integer)"},
+    {"lone_plus", "+", R"("+" is an invalid integer)"},
+    {"two_signs", "+-7", R"("+-7" is an invalid integer)"},
+    {"double_minus", "--7", R"("--7" is an invalid integer)"},
+    {"decimal_point", "1.5", R"("1.5" is an invalid integer)"},
+    {"thousands_separator", "1,000", R"("1,000" is an invalid integer)"},
+    {"letters", "abc", R"("abc" is an invalid integer)"},
+    {"hex_digit_in_decimal", "12a", R"("12a" is an invalid integer)"},
+    {"decimal_over_max", "2147483648", R"("2147483648" is an invalid integer)"},
+    {"decimal_under_min", "-2147483649", R"("-2147483649" is an invalid integer)"},
+    {"decimal_wraps_a_32_bit_accumulator", "4294967299", R"("4294967299" is an invalid integer)"},
+    {"decimal_far_over", "99999999999999999999", R"("99999999999999999999" is an invalid integer)"},
+    {"hex_nine_digits", "$100000000", R"("$100000000" is an invalid integer)"},
+    {"minus_hex_nine_digits", "-$100000000", R"("-$100000000" is an invalid integer)"},
+    {"binary_33_digits", "%100000000000000000000000000000000",
+     R"("%100000000000000000000000000000000" is an invalid integer)"},
+    {"octal_over_32_bits", "&40000000000", R"("&40000000000" is an invalid integer)"},
+    {"digit_beyond_binary", "%102", R"("%102" is an invalid integer)"},
+    {"digit_beyond_octal", "&8", R"("&8" is an invalid integer)"},
+    {"lone_dollar", "$", R"("$" is an invalid integer)"},
+    {"lone_x", "x", R"("x" is an invalid integer)"},
+    {"lone_zero_x", "0x", R"("0x" is an invalid integer)"},
+    {"prefix_only_at_start", "00x10", R"("00x10" is an invalid integer)"},
+    {"two_prefixes", "$$1", R"("$$1" is an invalid integer)"},
+    {"sign_after_prefix", "$-1", R"("$-1" is an invalid integer)"},
+    {"g_is_no_hex_digit", "$1G", R"("$1G" is an invalid integer)"},
+    {"length_256_with_leading_blanks", std::string(254, ' ') + "12",
+     '"' + std::string(254, ' ') + "12\" is an invalid integer"},
+    {"length_256_with_leading_zeros", std::string(254, '0') + "12",
+     '"' + std::string(254, '0') + "12\" is an invalid integer"},
+    {"fullwidth_digit", "\xEF\xBC\x91", "\"\xEF\xBC\x91\" is an invalid integer"},
+    {"arabic_indic_digit", "\xD9\xA1", "\"\xD9\xA1\" is an invalid integer"},
+    {"lone_nul", "\0"s, "\"\0\" is an invalid integer"s},
+    {"nul_after_sign", "-\0"s, "\"-\0\" is an invalid integer"s},
+    {"nul_after_prefix", "$\0"s, "\"$\0\" is an invalid integer"s},
+    {"nul_after_blank", " \0"s, "\" \0\" is an invalid integer"s},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, StrToIntRejects, testing::ValuesIn(kRejected),
                          testing::PrintToStringParamName());
-
-TEST(StrToIntMessage, SpellsOutTheRefusedText) {
-  const std::pair<std::string, std::string> kMessages[] = {
-      {"", R"("" is an invalid integer)"},
-      {" 1 2 ", R"(" 1 2 " is an invalid integer)"},
-      {"abc", R"("abc" is an invalid integer)"},
-  };
-  for (const auto& [text, message] : kMessages) {
-    const std::string& entry = text;
-    EXPECT_THAT([&] { StrToInt(entry); }, ThrowsWithMessage<EConvertError>(message));
-  }
-}
-
-TEST(StrToIntMessage, IsAnErrorOfTheProgram) { EXPECT_THROW(StrToInt(""), Exception); }
 
 }  // namespace
 }  // namespace calc

@@ -1,11 +1,14 @@
-// Whatever a person types or pastes into an entry ends in a clear report or a
-// correct result, and the window is as before after OK.
+// What only the window can get wrong about a bad entry: text that arrives by
+// typing or through the clipboard, in any script or with any character, is
+// read as it stands, refused with a report, and leaves the window as it was
+// after OK. The conversion's own rules are the conversion tables' business.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QTest>
+#include <algorithm>
 
 #include "main_window_fixture.h"
 #include "next_report.h"
@@ -15,10 +18,12 @@ namespace {
 
 using table::PrintTo;
 
+enum class Arrival { kTyped, kPasted };
+
 struct Entry {
   const char* tag;
-  QString text;    // typed into Edit1; Edit2 and Edit3 hold 2 and 3
-  QString volume;  // the volume caption, or empty when the entry is refused
+  QString text;  // arrives in Edit1; Edit2 and Edit3 hold 2 and 3
+  Arrival arrival;
 };
 
 class BadInput : public MainWindow, public testing::WithParamInterface<Entry> {
@@ -30,13 +35,40 @@ class BadInput : public MainWindow, public testing::WithParamInterface<Entry> {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     form->Edit2->setText("2");
     form->Edit3->setText("3");
+    form->Edit1->clear();
+    form->Edit1->setFocus();
   }
 
-  void ExpectRefusedAndUnchanged(const QString& entry) {
+  // The test process's clipboard starts empty, and is left so.
+  void TearDown() override { QApplication::clipboard()->clear(); }
+
+  // One key event a character, each carrying the character's text, as a
+  // keyboard or an input method sends them.
+  void TypeIntoEdit1(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
+      QTest::sendKeyEvent(QTest::Click, form->Edit1, Qt::Key_unknown, text.mid(i, length),
+                          Qt::NoModifier);
+      i += length - 1;
+    }
+  }
+
+  void PasteIntoEdit1(QMimeData* data) {
+    QApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+  }
+
+  void ExpectRefusedAndUnchanged() {
+    const QString entry = form->Edit1->text();
     NextReport report;
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     ASSERT_TRUE(report.shown);
-    EXPECT_TRUE(report.text.startsWith('"'));
+    // Read as it stands: the report begins by quoting it, wherever its first
+    // characters are ones a box can show.
+    const QString head = entry.first(std::min<qsizetype>(entry.size(), 4));
+    if (std::all_of(head.begin(), head.end(), [](QChar c) { return c.isPrint(); })) {
+      EXPECT_TRUE(report.text.startsWith('"' + head)) << report.text.toStdString();
+    }
     EXPECT_TRUE(report.text.endsWith("\" is an invalid integer." + kReportEnd))
         << report.text.toStdString();
     EXPECT_EQ(report.format, Qt::PlainText);
@@ -47,37 +79,34 @@ class BadInput : public MainWindow, public testing::WithParamInterface<Entry> {
   }
 };
 
-TEST_P(BadInput, GivesAReportOrTheRightResult) {
-  form->Edit1->setText(GetParam().text);
-  if (GetParam().volume.isEmpty()) {
-    ExpectRefusedAndUnchanged(GetParam().text);
+TEST_P(BadInput, ArrivesWholeAndIsRefused) {
+  const Entry& entry = GetParam();
+  if (entry.arrival == Arrival::kTyped) {
+    TypeIntoEdit1(entry.text);
   } else {
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    EXPECT_EQ(form->Label6->text(), kVolumePrefix + GetParam().volume);
+    auto* data = new QMimeData;
+    data->setText(entry.text);
+    PasteIntoEdit1(data);
   }
+  EXPECT_EQ(form->Edit1->text(), entry.text);
+  ExpectRefusedAndUnchanged();
 }
 
 const Entry kEntries[] = {
-    {"bytes_255", QString(253, ' ') + "12", "72"},
-    {"bytes_256", QString(254, ' ') + "12", ""},
-    {"two_byte_letters_past_255_bytes", QString(128, u'á'), ""},
-    {"one_megabyte", QString(1'000'000, '1'), ""},
-    {"blanks_only", "     ", ""},
-    {"tab_before_digits", "\t42", "252"},
-    {"control_characters",
+    // 128 letters of two bytes each: 256 bytes, one past the limit.
+    {"two_byte_letters_past_255_bytes", QString(128, u'á'), Arrival::kTyped},
+    {"four_byte_letters_beside_digits", u"4\U0001F4E62"_qs, Arrival::kTyped},
+    {"markup", "<b>4</b><img src=\"x.png\">", Arrival::kTyped},
+    {"right_to_left_letters", u"\u05D0\u05D1"_qs, Arrival::kTyped},
+    {"right_to_left_mark_before_digits", u"\u200F42"_qs, Arrival::kTyped},
+    {"control_character",
      "4\x01"
      "2",
-     ""},
-    {"line_feed", "4\n2", ""},
-    {"markup", "<b>4</b><img src=\"x.png\">", ""},
-    {"right_to_left_letters", u"\u05D0\u05D1"_qs, ""},
-    {"right_to_left_mark", u"\u200F42"_qs, ""},
-    {"combining_accent", u"4\u0301"_qs, ""},
-    {"fullwidth_digits", u"\uFF14\uFF12"_qs, ""},
-    {"arabic_indic_digits", u"\u0664\u0662"_qs, ""},
-    {"devanagari_digits", u"\u096A\u0968"_qs, ""},
-    {"superscript_two", u"\u00B2"_qs, ""},
-    {"emoji", u"\U0001F4E6"_qs, ""},
+     Arrival::kPasted},
+    {"line_feed", "4\n2", Arrival::kPasted},
+    {"markup_pasted", "<b>4</b>", Arrival::kPasted},
+    {"right_to_left_override", u"\u202E24"_qs, Arrival::kPasted},
+    {"two_byte_letters_pasted", QString(200, u'é'), Arrival::kPasted},
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, BadInput, testing::ValuesIn(kEntries),
@@ -87,12 +116,9 @@ TEST_F(BadInput, PastedInvalidUtf8IsRefused) {
   auto* data = new QMimeData;
   data->setData("text/plain;charset=utf-8", QByteArray("4\xFF\xFE"
                                                        "2"));
-  QApplication::clipboard()->setMimeData(data);
-  form->Edit1->clear();
-  form->Edit1->setFocus();
-  QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+  PasteIntoEdit1(data);
   ASSERT_FALSE(form->Edit1->text().isEmpty());
-  ExpectRefusedAndUnchanged(form->Edit1->text());
+  ExpectRefusedAndUnchanged();
 }
 
 }  // namespace

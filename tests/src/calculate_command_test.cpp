@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "label_ink.h"
 #include "main_window_fixture.h"
 #include "next_report.h"
 #include "table.h"
@@ -22,10 +23,9 @@ TEST_F(MainWindow, ResultLabelsGrowToTheirTextFromTheirLeftEdge) {
   EnterEdges("2147483647", "2", "1");
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   EXPECT_EQ(form->Label7->text(), kSurfacePrefix + "12884901886");
-  for (TLabel* label : {form->Label6, form->Label7}) {
-    const QFontMetrics metrics = label->fontMetrics();
+  for (const TLabel* label : {form->Label6, form->Label7}) {
     EXPECT_EQ(label->x(), 120);
-    EXPECT_EQ(label->size(), QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
+    ExpectSizedToItsText(*label);
   }
   EXPECT_EQ(form->Label6->y(), 592);
   EXPECT_EQ(form->Label7->y(), 632);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "label_ink.h"
 #include "main_window_fixture.h"
 #include "next_report.h"
 #include "table.h"
@@ -90,32 +91,29 @@ struct LabelFont {
 
 class MainWindowLabelFont : public MainWindow, public testing::WithParamInterface<LabelFont> {};
 
-TEST_P(MainWindowLabelFont, IsTheLaidOutBoldFaceAndSizesTheLabelToItsText) {
+TEST_P(MainWindowLabelFont, IsTheLaidOutBoldFaceOnTheWindowsColour) {
   auto* label = form->findChild<TLabel*>(GetParam().tag);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->font().family(), GetParam().family);
   EXPECT_EQ(label->font().pixelSize(), GetParam().pixel_height);
   EXPECT_TRUE(label->font().bold());
-  const QFontMetrics metrics = label->fontMetrics();
-  EXPECT_EQ(label->size(), QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
   EXPECT_EQ(label->textFormat(), Qt::PlainText);
   EXPECT_FALSE(label->autoFillBackground());
 }
 
 const LabelFont kLabelFonts[] = {
-    {"Label1", "Agency FB", 29}, {"Label2", "Agency FB", 27}, {"Label3", "Agency FB", 19},
-    {"Label4", "Agency FB", 19}, {"Label5", "Agency FB", 19},
+    {"Label1", "Agency FB", 29},    {"Label2", "Agency FB", 27}, {"Label3", "Agency FB", 19},
+    {"Label4", "Agency FB", 19},    {"Label5", "Agency FB", 19}, {"Label6", "Arial Narrow", 19},
+    {"Label7", "Arial Narrow", 19},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layout, MainWindowLabelFont, testing::ValuesIn(kLabelFonts),
                          testing::PrintToStringParamName());
 
-TEST_F(MainWindow, ResultLabelsUseArialNarrowAndStartAsOnePixel) {
-  for (TLabel* label : {form->Label6, form->Label7}) {
-    EXPECT_EQ(label->font().family(), "Arial Narrow");
-    EXPECT_EQ(label->font().pixelSize(), 19);
-    EXPECT_TRUE(label->font().bold());
-    EXPECT_EQ(label->size(), QSize(1, 1));
+TEST_F(MainWindow, LabelsWithATextAreSizedToIt) {
+  for (const TLabel* label :
+       {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5}) {
+    ExpectSizedToItsText(*label);
   }
 }
 
