@@ -85,6 +85,16 @@ TEST_F(MainWindow, AfterOkTheWindowIsAsBeforeAndTheButtonReportsAgain) {
   }
 }
 
+// The edges are read in the order a, b, c: with b and c both refused, the
+// report names b's text.
+TEST_F(MainWindow, OfTwoRefusedEntriesTheReportNamesTheEarlier) {
+  EnterEdges("1", "b?", "c?");
+  NextReport report;
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  ASSERT_TRUE(report.shown);
+  EXPECT_EQ(report.text, R"("b?" is an invalid integer.)" + kReportEnd);
+}
+
 TEST_F(MainWindow, ReportShowsMarkupAsTyped) {
   const QString typed = "<b>x</b><img src=\"a.png\">";
   EnterEdges(typed, "1", "1");

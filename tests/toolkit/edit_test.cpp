@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "qstring_printer.h"
 
@@ -34,6 +36,19 @@ TEST_F(Entry, TheClickThatGivesTheFocusSelectsAllOnRelease) {
   EXPECT_EQ(edit->selectedText(), "");
   QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(5, 10));
   EXPECT_EQ(edit->selectedText(), "12345");
+}
+
+TEST_F(Entry, OnlyALeftClickSelectsAllOnRelease) {
+  for (const Qt::MouseButton button : {Qt::MiddleButton, Qt::RightButton}) {
+    other->setFocus();
+    // A right press opens the entry's context menu, which takes the release.
+    QTimer::singleShot(0, [] {
+      if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+    });
+    QTest::mousePress(edit, button, {}, QPoint(5, 10));
+    QTest::mouseRelease(edit, button, {}, QPoint(5, 10));
+    EXPECT_EQ(edit->selectedText(), "") << button;
+  }
 }
 
 TEST_F(Entry, LaterClicksOnlyPlaceTheCaret) {
