@@ -1,6 +1,7 @@
 // Long use in one process: many calculations and many reports answered with
 // OK leave the memory where it was.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QTest>
 #include <fstream>
@@ -15,7 +16,7 @@ long ResidentBytes() {
   long pages = 0;
   long resident = 0;
   std::ifstream("/proc/self/statm") >> pages >> resident;
-  return resident * 4096;
+  return resident * sysconf(_SC_PAGESIZE);
 }
 
 TEST_F(MainWindow, ThousandsOfCalculationsAndReportsDoNotGrowTheMemory) {

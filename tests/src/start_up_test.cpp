@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <vector>
 
@@ -24,7 +25,7 @@ class LayoutRemoved {
 
 TEST(StartUp, WithoutTheLayoutTheMainWindowIsNotCreated) {
   const LayoutRemoved removed;
-  RequireDerivedFormResource = true;
+  const QScopedValueRollback rule(RequireDerivedFormResource, true);
   TForm1* form = reinterpret_cast<TForm1*>(1);
   EXPECT_THAT([&] { Application.CreateForm(form); },
               testing::ThrowsMessage<EResNotFound>(testing::StrEq(
@@ -35,11 +36,10 @@ TEST(StartUp, WithoutTheLayoutTheMainWindowIsNotCreated) {
 
 TEST(StartUp, WithoutTheLayoutAndWithoutTheRuleTheWindowIsEmpty) {
   const LayoutRemoved removed;
-  RequireDerivedFormResource = false;
+  const QScopedValueRollback rule(RequireDerivedFormResource, false);
   const auto form = TForm::Create<TForm1>();
   EXPECT_TRUE(form->findChildren<QWidget*>().isEmpty());
   EXPECT_EQ(form->Button1, nullptr);
-  RequireDerivedFormResource = true;
 }
 
 // The 256-pixel image stays out: on X11 it would cost the window its icon.

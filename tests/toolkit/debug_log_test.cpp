@@ -68,9 +68,21 @@ TEST(DebugLog, GetsEachReportedErrorWithABackTrace) {
   EXPECT_TRUE(lines.at(1).startsWith("  ")) << "no back-trace";
 }
 
+// Works in another folder while alive, and returns to the one it left.
+class WorkingDirectory {
+ public:
+  explicit WorkingDirectory(const QString& path) { QDir::setCurrent(path); }
+  ~WorkingDirectory() { QDir::setCurrent(left_); }
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+ private:
+  const QString left_ = QDir::currentPath();
+};
+
 TEST(DebugLog, WithoutAPathWritesNothing) {
   QTemporaryDir folder;
-  QDir::setCurrent(folder.path());
+  const WorkingDirectory inside(folder.path());
   WriteDebugLog("", "line");
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
