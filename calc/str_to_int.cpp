@@ -19,8 +19,8 @@ constexpr unsigned kNoDigit = 255;
 constexpr std::array<unsigned char, 256> kDigitValues = [] {
   std::array<unsigned char, 256> values{};
   values.fill(kNoDigit);
-  for (int i = 0; i < 10; ++i) values['0' + i] = static_cast<unsigned char>(i);
-  for (int i = 0; i < 6; ++i) {
+  for (std::size_t i = 0; i < 10; ++i) values['0' + i] = static_cast<unsigned char>(i);
+  for (std::size_t i = 0; i < 6; ++i) {
     values['A' + i] = static_cast<unsigned char>(10 + i);
     values['a' + i] = static_cast<unsigned char>(10 + i);
   }
