@@ -1,38 +1,44 @@
 // From a click on Button1 to both captions set and both labels resized, on the
-// real window, in process.
+// real window, in process. Linked with the program's own main: once its event
+// loop runs, the benchmarks run on the main window and then end the program.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
 
-#include "appearance.h"
-#include "toolkit/application.h"
 #include "unit1.h"
 
 namespace {
 
 void BM_ClickToCaptions(benchmark::State& state) {
-  const auto form = TForm::Create<TForm1>();
-  form->show();
-  form->Edit1->setText("2147483647");
-  form->Edit2->setText("-2");
-  form->Edit3->setText("$7FFF");
+  Form1->Edit1->setText("2147483647");
+  Form1->Edit2->setText("-2");
+  Form1->Edit3->setText("$7FFF");
   for (auto _ : state) {
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    benchmark::DoNotOptimize(form->Label7->width());
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    benchmark::DoNotOptimize(Form1->Label7->width());
   }
-  if (form->Label6->text().isEmpty()) state.SkipWithError("no caption");
+  if (Form1->Label6->text().isEmpty()) state.SkipWithError("no caption");
 }
 BENCHMARK(BM_ClickToCaptions);
 
+void RunBenchmarks() {
+  std::vector<std::string> arguments;
+  for (const QString& argument : QCoreApplication::arguments())
+    arguments.push_back(argument.toStdString());
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  int argc = static_cast<int>(argv.size());
+  benchmark::Initialize(&argc, argv.data());
+  benchmark::RunSpecifiedBenchmarks();
+  QCoreApplication::quit();
+}
+
+void RunBenchmarksOnceRunning() { QTimer::singleShot(0, RunBenchmarks); }
+
 }  // namespace
 
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  benchmark::Initialize(&argc, argv);
-  return Application.Main(argc, argv, [] {
-    Application.Initialize();
-    SetUpAppearance();
-    benchmark::RunSpecifiedBenchmarks();
-  });
-}
+Q_COREAPP_STARTUP_FUNCTION(RunBenchmarksOnceRunning)

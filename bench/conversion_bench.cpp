@@ -6,34 +6,31 @@
 
 namespace {
 
-void BM_StrToInt(benchmark::State& state) {
-  const std::string_view entry = bench::kEntries[state.range(0)];
-  state.SetLabel(std::string(entry));
-  for (auto _ : state) benchmark::DoNotOptimize(bench::ConvertEntry(entry));
+// Registers one case of `name` for each of `values`, each timing `convert` on
+// its value and labelled with the value as text.
+template <class Values, class Convert, class Label>
+void RegisterEach(const char* name, const Values& values, Convert convert, Label label) {
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    benchmark::RegisterBenchmark(bench::CaseName(name, i).c_str(),
+                                 [&value = values[i], convert, label](benchmark::State& state) {
+                                   state.SetLabel(label(value));
+                                   for (auto _ : state) benchmark::DoNotOptimize(convert(value));
+                                 });
+  }
 }
-BENCHMARK(BM_StrToInt)->DenseRange(0, std::size(bench::kEntries) - 1);
 
-void BM_FromChars(benchmark::State& state) {
-  const std::string_view entry = bench::kDecimalEntries[state.range(0)];
-  state.SetLabel(std::string(entry));
-  for (auto _ : state) benchmark::DoNotOptimize(bench::FromChars(entry));
-}
-BENCHMARK(BM_FromChars)->DenseRange(0, std::size(bench::kDecimalEntries) - 1);
-
-void BM_IntToStrWide(benchmark::State& state) {
-  const calc::WideInt& volume = bench::kVolumes[state.range(0)];
-  state.SetLabel(calc::IntToStr(volume));
-  for (auto _ : state) benchmark::DoNotOptimize(bench::FormatVolume(volume));
-}
-BENCHMARK(BM_IntToStrWide)->DenseRange(0, std::size(bench::kVolumes) - 1);
-
-void BM_ToChars(benchmark::State& state) {
-  const auto volume = static_cast<long long>(bench::kVolumes[state.range(0)]);
-  state.SetLabel(std::to_string(volume));
-  for (auto _ : state) benchmark::DoNotOptimize(bench::ToChars(volume));
-}
-BENCHMARK(BM_ToChars)->DenseRange(0, bench::kVolumesWithin64Bits - 1);
+std::string Text(std::string_view entry) { return std::string(entry); }
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char* argv[]) {
+  using namespace bench;
+  RegisterEach(kEntryComparison.conversion, kEntries, ConvertEntry, Text);
+  RegisterEach(kEntryComparison.standard, kDecimalEntries, FromChars, Text);
+  const auto caption = [](const calc::WideInt& volume) { return calc::IntToStr(volume); };
+  RegisterEach(kVolumeComparison.conversion, kVolumes, FormatVolume, caption);
+  RegisterEach(kVolumeComparison.standard, kVolumesWithin64Bits, ToChars,
+               [](long long volume) { return std::to_string(volume); });
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+}

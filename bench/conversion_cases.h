@@ -5,6 +5,7 @@
 // formatting against std::to_chars into a std::string on the volumes that fit
 // 64 bits (the widest has no standard counterpart).
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -23,7 +24,32 @@ inline constexpr std::string_view kDecimalEntries[] = {"2", "42", "2147483647", 
 // Volumes as the captions get them: small, past 32 bits, and the widest.
 inline const calc::WideInt kVolumes[] = {24, calc::WideInt(4294967294LL),
                                          calc::WideInt(-9223372036854775807LL) * 1073741824};
-inline constexpr int kVolumesWithin64Bits = 2;
+// The same volumes as std::to_chars takes them, those that fit 64 bits.
+inline const long long kVolumesWithin64Bits[] = {static_cast<long long>(kVolumes[0]),
+                                                 static_cast<long long>(kVolumes[1])};
+
+// The two comparisons: a conversion against the standard library's counterpart
+// on the same values. Both benchmark programs name their cases from here
+// (CaseName), and conversion_instructions prints them for bench/report.py,
+// which pairs the cases and heads its tables by them.
+struct Comparison {
+  const char* values;  // what the cases convert
+  const char* conversion;
+  const char* conversion_heading;
+  const char* standard;
+  const char* standard_heading;
+  const char* beyond;  // why a value has no standard counterpart
+};
+inline constexpr Comparison kEntryComparison = {"entry",        "BM_StrToInt",     "StrToInt",
+                                                "BM_FromChars", "std::from_chars", "not decimal"};
+inline constexpr Comparison kVolumeComparison = {
+    "volume",     "BM_IntToStrWide", "caption formatting",
+    "BM_ToChars", "std::to_chars",   "beyond 64 bits"};
+
+// The name of the case of `name` on its value number `index`.
+inline std::string CaseName(const char* name, std::size_t index) {
+  return std::string(name) + '/' + std::to_string(index);
+}
 
 inline std::int32_t ConvertEntry(std::string_view entry) {
   try {

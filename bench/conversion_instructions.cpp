@@ -1,7 +1,8 @@
 // Counts the instructions a call of each conversion takes, when run under
 // callgrind (bench/report.py does so): unlike times on a shared machine, the
-// counts come out the same in every run. Each case is one callgrind dump,
-// named like its Google Benchmark case; the number of calls is printed.
+// counts come out the same in every run. Each case is one callgrind dump, named
+// as conversion_bench names the same case. Prints the comparisons, one a line
+// with its fields separated by tabs, and then the number of calls.
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -22,20 +23,26 @@ void Count(const std::string& name, const Value& value, Convert convert) {
 }
 
 template <class Values, class Convert>
-void CountEach(const char* name, const Values& values, int count, Convert convert) {
-  for (int i = 0; i < count; ++i)
-    Count(std::string(name) + '/' + std::to_string(i), values[i], convert);
+void CountEach(const char* name, const Values& values, Convert convert) {
+  for (std::size_t i = 0; i < std::size(values); ++i)
+    Count(bench::CaseName(name, i), values[i], convert);
+}
+
+void Print(const bench::Comparison& comparison) {
+  std::printf("comparison\t%s\t%s\t%s\t%s\t%s\t%s\n", comparison.values, comparison.conversion,
+              comparison.conversion_heading, comparison.standard, comparison.standard_heading,
+              comparison.beyond);
 }
 
 }  // namespace
 
 int main() {
-  CountEach("BM_StrToInt", bench::kEntries, std::size(bench::kEntries), bench::ConvertEntry);
-  CountEach("BM_FromChars", bench::kDecimalEntries, std::size(bench::kDecimalEntries),
-            bench::FromChars);
-  CountEach("BM_IntToStrWide", bench::kVolumes, std::size(bench::kVolumes), bench::FormatVolume);
-  CountEach(
-      "BM_ToChars", bench::kVolumes, bench::kVolumesWithin64Bits,
-      [](const calc::WideInt& volume) { return bench::ToChars(static_cast<long long>(volume)); });
+  using namespace bench;
+  CountEach(kEntryComparison.conversion, kEntries, ConvertEntry);
+  CountEach(kEntryComparison.standard, kDecimalEntries, FromChars);
+  CountEach(kVolumeComparison.conversion, kVolumes, FormatVolume);
+  CountEach(kVolumeComparison.standard, kVolumesWithin64Bits, ToChars);
+  Print(kEntryComparison);
+  Print(kVolumeComparison);
   std::printf("calls %d\n", kCalls);
 }

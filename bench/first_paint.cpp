@@ -1,5 +1,7 @@
-#include "first_paint.h"
-
+// Linked into a start-up benchmark, ends the program once its first window has
+// been painted, and prints the CLOCK_MONOTONIC time in nanoseconds then. It
+// hooks in as the Qt application is created, so that the program's own main
+// runs unchanged.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -14,7 +16,7 @@ class FirstPaint : public QObject {
   using QObject::QObject;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !seen_) {
+    if (event->type() == QEvent::Paint && !seen_ && IsWindow(watched)) {
       seen_ = true;
       // After the paint event has been handled, that is, once it is painted.
       QTimer::singleShot(0, [] {
@@ -29,9 +31,17 @@ class FirstPaint : public QObject {
   }
 
  private:
+  static bool IsWindow(QObject* object) {
+    return object->isWidgetType() && static_cast<QWidget*>(object)->isWindow();
+  }
+
   bool seen_ = false;
 };
 
+void QuitOnFirstPaint() {
+  QCoreApplication::instance()->installEventFilter(new FirstPaint(QCoreApplication::instance()));
+}
+
 }  // namespace
 
-void QuitOnFirstPaint(QWidget* window) { window->installEventFilter(new FirstPaint(window)); }
+Q_COREAPP_STARTUP_FUNCTION(QuitOnFirstPaint)

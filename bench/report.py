@@ -81,29 +81,38 @@ def click(bench):
     print(f"| click to captions | {nanoseconds / 1000:.1f} | {nanoseconds / 16e6:.2%} |")
 
 
-def ratio_table(results, measured, baseline, digits, heading, beyond):
-    """Prints the `measured` cases against the `baseline` cases of the same label."""
+def ratio_table(results, comparison, digits):
+    """Prints the conversion's cases against the standard library's cases of the same label."""
     baselines = {label.strip(): value for name, (value, label) in results.items()
-                 if name.startswith(baseline)}
-    print(heading)
+                 if name.startswith(comparison["standard"] + "/")}
+    print(f"| {comparison['values']} | {comparison['conversion_heading']} "
+          f"| {comparison['standard_heading']} | × |")
     print("| --- | ---: | ---: | ---: |")
     for name, (value, label) in sorted(results.items()):
-        if not name.startswith(measured):
+        if not name.startswith(comparison["conversion"] + "/"):
             continue
         floor = baselines.get(label.strip())
         shown = f"{floor:.{digits}f}" if floor else "—"
-        ratio = f"{value / floor:.2f}" if floor else beyond
+        ratio = f"{value / floor:.2f}" if floor else f"— ({comparison['beyond']})"
         print(f"| `{label}` | {value:.{digits}f} | {shown} | {ratio} |")
 
 
+COMPARISON_FIELDS = ("values", "conversion", "conversion_heading", "standard",
+                     "standard_heading", "beyond")
+
+
 def instructions_a_call(bench):
-    """Instructions a call of each conversion case, from one run under callgrind."""
+    """Instructions a call of each conversion case, from one run under callgrind, and the
+    comparisons the cases make, as the program lists them."""
     with tempfile.TemporaryDirectory() as dumps:
         result = subprocess.run(
             ["valgrind", "--tool=callgrind", f"--callgrind-out-file={dumps}/dump",
              os.path.join(bench, "conversion_instructions")],
             check=True, capture_output=True, text=True)
-        calls = int(result.stdout.split()[-1])
+        lines = result.stdout.splitlines()
+        calls = int(lines[-1].split()[-1])
+        comparisons = [dict(zip(COMPARISON_FIELDS, line.split("\t")[1:]))
+                       for line in lines if line.startswith("comparison\t")]
         counts = {}
         for dump in glob.glob(os.path.join(dumps, "dump.*")):
             with open(dump) as text:
@@ -111,26 +120,25 @@ def instructions_a_call(bench):
             case = re.search(r"^desc: Trigger: Client Request: (\S+)$", lines, re.M)
             total = re.search(r"^totals: (\d+)$", lines, re.M)
             counts[case.group(1)] = int(total.group(1)) / calls
-    return counts
+    return counts, comparisons
 
 
-def conversion_tables(results, heading, digits):
+def conversion_tables(results, comparisons, heading, digits):
     print(f"\n{heading}\n")
-    ratio_table(results, "BM_StrToInt", "BM_FromChars", digits,
-                "| entry | StrToInt | std::from_chars | × |", "— (not decimal)")
-    print()
-    ratio_table(results, "BM_IntToStrWide", "BM_ToChars", digits,
-                "| volume | caption formatting | std::to_chars | × |", "— (beyond 64 bits)")
+    for number, comparison in enumerate(comparisons):
+        if number:
+            print()
+        ratio_table(results, comparison, digits)
 
 
 def conversions(bench):
+    counts, comparisons = instructions_a_call(bench)
     medians = google_benchmark(bench, "conversion_bench")
-    conversion_tables(medians, "Conversions, median ns a call, against the standard library on "
-                      "the same values", 1)
-    counts = instructions_a_call(bench)
+    conversion_tables(medians, comparisons, "Conversions, median ns a call, against the standard "
+                      "library on the same values", 1)
     conversion_tables({name: (counts[name], label) for name, (_, label) in medians.items()},
-                      "The same in instructions a call, counted by callgrind: unlike the times, "
-                      "the same in every run", 0)
+                      comparisons, "The same in instructions a call, counted by callgrind: unlike "
+                      "the times, the same in every run", 0)
 
 
 if __name__ == "__main__":

@@ -1,38 +1,12 @@
 #include "toolkit/application.h"
 
 #include <QFileInfo>
-#include <QIcon>
-#include <QImage>
-#include <QImageReader>
-#include <QPixmap>
 #include <cstdlib>
 
 #include "toolkit/debug_log.h"
 #include "toolkit/error_report.h"
 
 TApplication Application;
-
-namespace {
-
-// An icon without its 256-pixel image: X11 carries a window's icons in one
-// property, and with that image the property grows past what the server takes
-// in one request, so the window would show no icon at all.
-// A resource's name has no suffix, so the format is named here: left to guess,
-// Qt would start its MIME database and ask every image plugin.
-QIcon WindowIcon(const QString& resource) {
-  constexpr int kLargest = 128;
-  QImageReader reader(resource, "ico");
-  QIcon icon;
-  do {
-    if (reader.size().width() <= kLargest) {
-      const QImage image = reader.read();
-      if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
-    }
-  } while (reader.jumpToNextImage());
-  return icon;
-}
-
-}  // namespace
 
 int TApplication::Main(int argc, char* argv[], const std::function<void()>& startup) {
   argc_ = argc;
@@ -54,10 +28,6 @@ int TApplication::Main(int argc, char* argv[], const std::function<void()>& star
 void TApplication::Initialize() {
   if (qt_) return;
   qt_ = std::make_unique<QApplication>(argc_, argv_);
-}
-
-void TApplication::SetIcon(const QString& resource) {
-  QApplication::setWindowIcon(WindowIcon(resource));
 }
 
 void TApplication::Run() {

@@ -23,10 +23,6 @@ class TApplication {
   // Prepares the user interface: the Qt application.
   void Initialize();
 
-  // Gives every window the icon stored as the ICO resource `resource`, such as
-  // ":/icons/NAME". Needs Initialize first.
-  void SetIcon(const QString& resource);
-
   // Creates a form of class `Form` from its layout description and stores it in
   // `reference`; the first form created is the main window. On failure the
   // reference is left empty and the error propagates.
