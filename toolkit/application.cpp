@@ -7,8 +7,10 @@
 #include <QPixmap>
 #include <cstdlib>
 
+#include "toolkit/command_line.h"
 #include "toolkit/debug_log.h"
 #include "toolkit/error_report.h"
+#include "toolkit/x11_display.h"
 
 TApplication Application;
 
@@ -32,6 +34,10 @@ QIcon WindowIcon(const QString& resource) {
   return icon;
 }
 
+struct TearDownAtExit {
+  ~TearDownAtExit() { Application.TearDown(); }
+};
+
 }  // namespace
 
 int TApplication::Main(int argc, char* argv[], const std::function<void()>& startup) {
@@ -46,14 +52,20 @@ int TApplication::Main(int argc, char* argv[], const std::function<void()>& star
     Report(std::current_exception());
     exit_code = kErrorExitCode;
   }
-  forms_.clear();
-  qt_.reset();
+  TearDown();
   return exit_code;
 }
 
 void TApplication::Initialize() {
   if (qt_) return;
+  if (!DisplayCanBeOpened(argc_, argv_)) std::exit(kNoDisplayExitCode);
   qt_ = std::make_unique<QApplication>(argc_, argv_);
+  // Whoever calls exit() from here on, Qt on a lost display or a report's
+  // Cancel, the windows must go while the Qt they belong to is still whole:
+  // exit() destroys the calling thread's thread_local objects before any
+  // static object, Qt's own among them.
+  thread_local const TearDownAtExit tear_down_at_exit;
+  ReportUnknownArguments(argc_, argv_);
 }
 
 void TApplication::SetIcon(const QString& resource) {
@@ -63,12 +75,18 @@ void TApplication::SetIcon(const QString& resource) {
 void TApplication::Run() {
   if (forms_.empty()) return;
   forms_.front()->show();
+  CloseWhenDestroyedFromOutside(*forms_.front());
   QApplication::exec();
 }
 
 void TApplication::HandleException(std::exception_ptr error) {
-  if (reporting_) std::_Exit(kErrorExitCode);
-  if (!Report(error)) std::_Exit(0);
+  if (reporting_) std::exit(kErrorExitCode);
+  if (!Report(error)) std::exit(0);
+}
+
+void TApplication::TearDown() {
+  forms_.clear();
+  qt_.reset();
 }
 
 bool TApplication::Report(std::exception_ptr error) {
