@@ -15,6 +15,16 @@ show_report() {
   box=$(window "$app")
 }
 
+# Shows the report on window $1 and answers OK; the report then goes.
+report_and_ok() {
+  show_report "$1"
+  focus "$box"
+  xdotool key Return
+  wait_for "the report stays after OK" no_report
+}
+
+no_report() { [ -z "$(mapped_window "$app")" ]; }
+
 # Checks that the program's standard error, kept in the file $1, holds $2.
 said() {
   grep -qF -- "$2" "$1" || fail "standard error does not say \"$2\": $(cat "$1")"
@@ -59,6 +69,86 @@ case $scenario in
       said stderr.txt "$app: $expected"
       echo "DISPLAY=\"$display\": $(cat stderr.txt)"
     done
+    ;;
+
+  debug_log_targets)
+    # Every case starts, shows its report twice, and ends normally; a log that
+    # cannot be written is named once on standard error, with the reason. A
+    # root user runs the program as nobody, so that permissions count.
+    as_user=()
+    [ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+    rm -rf logs && mkdir -m 1777 logs  # a shared folder, as /tmp is
+    echo secret >secret && chmod 600 secret
+    ln -s "$OUT/secret" logs/planted.log
+    mkfifo -m 666 logs/fifo
+    # Another user's file: root's, for the program run as nobody.
+    theirs=/etc/passwd
+    if [ "$(id -u)" -eq 0 ]; then
+      theirs=logs/theirs.log
+      echo theirs >"$theirs" && chmod 644 "$theirs"
+    fi
+    theirs_before=$(md5sum <"$theirs")
+    : >logs/read-only.log && chmod 444 logs/read-only.log
+    [ "$(id -u)" -eq 0 ] && chown 65534 logs/read-only.log
+    long=logs/$(printf 'a%.0s' $(seq 300)).log
+    latin1=$(printf 'logs/caf\xe9.log')
+
+    # case | the options | the log's variable | what standard error must say ("" for nothing)
+    while IFS='|' read -r name options variable said_text; do
+      [ -n "$name" ] || continue
+      reader=
+      [ "$name" = fifo_with_reader ] && { cat logs/fifo >/dev/null </dev/null & reader=$!; }
+      eval "options=($options)"
+      start env ${variable:+"project1_debuglog=$variable"} "${as_user[@]}" "$PROJECT1" \
+        "${options[@]}" 2>"$name.stderr" </dev/null
+      form=$(window Form1)
+      report_and_ok "$form"
+      report_and_ok "$form"
+      "$CLOSE_WINDOW" "$form"
+      expect_exit 0
+      [ -z "$reader" ] || wait "$reader" || fail "$name: the FIFO's reader failed"
+      complaints=$(grep -c "debug log" "$name.stderr" || true)
+      if [ -n "$said_text" ]; then
+        [ "$complaints" -eq 1 ] || fail "$name: $complaints complaints: $(cat "$name.stderr")"
+        said "$name.stderr" "$said_text"
+      else
+        [ "$complaints" -eq 0 ] || fail "$name: $(cat "$name.stderr")"
+      fi
+      echo "$name: ${said_text:-written}"
+    done <<CASES
+new_file|--debug-log=logs/new.log||
+blank_instead_of_equals|--debug-log logs/blank.log||
+environment||logs/environment.log|
+option_before_environment|--debug-log=logs/option.log|logs/not-this.log|
+unknown_option|--bogus --debug-log=logs/unknown.log||
+not_utf8|--debug-log="\$latin1"||
+fifo_without_reader|--debug-log=logs/fifo||"logs/fifo": No such device or address
+fifo_with_reader|--debug-log=logs/fifo||"logs/fifo": not a regular file
+planted_symlink|--debug-log=logs/planted.log||"logs/planted.log": Too many levels of symbolic links
+missing_folder|--debug-log=logs/missing/debug.log||"logs/missing/debug.log": No such file or directory
+directory|--debug-log=logs||"logs": Is a directory
+others_file|--debug-log="\$theirs"||Permission denied
+unwritable_file|--debug-log=logs/read-only.log||"logs/read-only.log": Permission denied
+very_long_path|--debug-log="\$long"||File name too long
+dev_full|--debug-log=/dev/full||"/dev/full": not a regular file
+CASES
+
+    for log in new blank environment option unknown; do
+      record=$(head -1 "logs/$log.log")
+      [ "$record" = 'TApplication.HandleException "" is an invalid integer' ] ||
+        fail "logs/$log.log begins \"$record\""
+      [ "$(grep -c '^TApplication.HandleException ' "logs/$log.log")" -eq 2 ] ||
+        fail "logs/$log.log does not hold two records"
+      grep -q '^  #[0-9]* TApplication::HandleException(std::__exception_ptr::exception_ptr)+0x' \
+        "logs/$log.log" || fail "logs/$log.log: the back-trace does not name HandleException"
+      [ "$(stat -c %a "logs/$log.log")" = 600 ] || fail "logs/$log.log is not 0600"
+    done
+    [ ! -e logs/not-this.log ] || fail "the variable won over the option"
+    [ -s "$latin1" ] || fail "no log under the name's own bytes: $(ls logs)"
+    said unknown_option.stderr 'unknown option "--bogus" ignored'
+    [ "$(cat secret)" = secret ] || fail "the planted link's target was written"
+    [ "$(cat logs/read-only.log)" = "" ] || fail "the read-only log was written"
+    [ "$(md5sum <"$theirs")" = "$theirs_before" ] || fail "$theirs was written"
     ;;
 
   *)
