@@ -25,6 +25,13 @@ report_and_ok() {
 
 no_report() { [ -z "$(mapped_window "$app")" ]; }
 
+clipboard_owned() { xclip -selection clipboard -o -t TARGETS >/dev/null 2>&1; }
+
+# The CPU time the program started last has used, in clock ticks, and its
+# resident memory in MB.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+resident_mb() { awk '/^VmRSS:/ { print int($2 / 1024) }' "/proc/$pid/status"; }
+
 # Checks that the program's standard error, kept in the file $1, holds $2.
 said() {
   grep -qF -- "$2" "$1" || fail "standard error does not say \"$2\": $(cat "$1")"
@@ -149,6 +156,38 @@ CASES
     [ "$(cat secret)" = secret ] || fail "the planted link's target was written"
     [ "$(cat logs/read-only.log)" = "" ] || fail "the read-only log was written"
     [ "$(md5sum <"$theirs")" = "$theirs_before" ] || fail "$theirs was written"
+    ;;
+
+  huge_paste)
+    # 10 MB of digits through the clipboard: the entry keeps Qt's 32,767
+    # characters, the program stays idle with the focus there and its memory
+    # bounded, and the report quotes what the entry holds.
+    start "$PROJECT1" --debug-log=debug.log
+    form=$(window Form1)
+    focus "$form"
+    head -c 10000000 /dev/zero | tr '\0' 7 >pasted.txt
+    xclip -selection clipboard -quiet -i pasted.txt >/dev/null 2>&1 &
+    clipboard=$!
+    wait_for "xclip does not own the clipboard" clipboard_owned
+    click "$form" 208 403  # Edit1
+    xdotool key --clearmodifiers ctrl+v
+    wait_for "the entry does not hold the paste cut at 32,767 characters" \
+      entry_holds "$(head -c 32767 pasted.txt)"
+    kill "$clipboard" 2>/dev/null || true
+    before=$(cpu_ticks)
+    sleep 2  # the span measured, not a wait for a state
+    idle=$(($(cpu_ticks) - before))
+    echo "CPU time with the focus in the entry: $idle ticks in 2 s; resident: $(resident_mb) MB"
+    [ "$idle" -le 20 ] || fail "busy with the focus in the entry: $idle ticks in 2 s"
+    [ "$(resident_mb)" -lt 100 ] || fail "$(resident_mb) MB resident after the paste"
+    show_report "$form"
+    focus "$box"
+    xdotool key Return
+    record=$(head -1 debug.log)
+    [ "$record" = "TApplication.HandleException \"$(head -c 32767 pasted.txt)\" is an invalid integer" ] ||
+      fail "the report does not quote the entry: ${record:0:80}..."
+    "$CLOSE_WINDOW" "$form"
+    expect_exit 0
     ;;
 
   *)

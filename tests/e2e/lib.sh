@@ -86,9 +86,11 @@ focus() {
 }
 
 # The text of the entry that has the focus, read back through the clipboard.
+# A read that goes to the clipboard's previous owner, before the program has
+# taken it over, would never be answered: it gives up and reads nothing.
 entry_text() {
   xdotool key --clearmodifiers ctrl+a ctrl+c
-  xclip -selection clipboard -o 2>/dev/null || true
+  timeout 5 xclip -selection clipboard -o 2>/dev/null || true
 }
 
 entry_holds() { [ "$(entry_text)" = "$1" ]; }
