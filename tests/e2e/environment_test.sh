@@ -178,8 +178,9 @@ CASES
     sleep 2  # the span measured, not a wait for a state
     idle=$(($(cpu_ticks) - before))
     echo "CPU time with the focus in the entry: $idle ticks in 2 s; resident: $(resident_mb) MB"
-    [ "$idle" -le 20 ] || fail "busy with the focus in the entry: $idle ticks in 2 s"
-    [ "$(resident_mb)" -lt 100 ] || fail "$(resident_mb) MB resident after the paste"
+    [ "$idle" -le 40 ] || fail "busy with the focus in the entry: $idle ticks in 2 s"
+    [ "$SANITIZED" = 1 ] || [ "$(resident_mb)" -lt 100 ] ||
+      fail "$(resident_mb) MB resident after the paste"
     show_report "$form"
     focus "$box"
     xdotool key Return

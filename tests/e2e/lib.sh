@@ -3,8 +3,10 @@
 # for the state it needs and fails with a message when it does not come.
 #
 # The scenario scripts source this file; CTest gives them, in the environment:
-# PROJECT1, PROJECT1_WITHOUT_LAYOUT, CLOSE_WINDOW, REFERENCES and OUT (a folder
-# of the scenario's own for screenshots and logs, made the working directory).
+# PROJECT1, PROJECT1_WITHOUT_LAYOUT, CLOSE_WINDOW, REFERENCES, OUT (a folder
+# of the scenario's own for screenshots and logs, made the working directory)
+# and SANITIZED (1 in a build with AddressSanitizer, which holds freed memory
+# back, else 0).
 
 set -euo pipefail
 
@@ -17,8 +19,8 @@ fail() {
 }
 
 # Runs COMMAND... every tenth of a second until it succeeds, for at most
-# $timeout seconds (default 10); returns 1 when it never does.
-# Usage: poll COMMAND [ARGUMENT...]
+# $timeout seconds (default 10), however long each try takes; returns 1 when
+# it never does. Usage: poll COMMAND [ARGUMENT...]
 poll() {
   local deadline=$((SECONDS + ${timeout:-10}))
   until "$@"; do
