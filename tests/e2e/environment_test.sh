@@ -103,17 +103,18 @@ case $scenario in
     # case | the options | the log's variable | what standard error must say ("" for nothing)
     while IFS='|' read -r name options variable said_text; do
       [ -n "$name" ] || continue
-      reader=
-      [ "$name" = fifo_with_reader ] && { cat logs/fifo >/dev/null </dev/null & reader=$!; }
+      # This shell reads the FIFO from before the start until after the first
+      # report: opened for reading and writing, it does not wait for a writer.
+      [ "$name" = fifo_with_reader ] && exec 3<>logs/fifo
       eval "options=($options)"
       start env ${variable:+"project1_debuglog=$variable"} "${as_user[@]}" "$PROJECT1" \
-        "${options[@]}" 2>"$name.stderr" </dev/null
+        "${options[@]}" 2>"$name.stderr" </dev/null 3<&-
       form=$(window Form1)
       report_and_ok "$form"
+      [ "$name" = fifo_with_reader ] && exec 3<&-
       report_and_ok "$form"
       "$CLOSE_WINDOW" "$form"
       expect_exit 0
-      [ -z "$reader" ] || wait "$reader" || fail "$name: the FIFO's reader failed"
       complaints=$(grep -c "debug log" "$name.stderr" || true)
       if [ -n "$said_text" ]; then
         [ "$complaints" -eq 1 ] || fail "$name: $complaints complaints: $(cat "$name.stderr")"
