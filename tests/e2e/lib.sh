@@ -19,8 +19,8 @@ fail() {
 }
 
 # Runs COMMAND... every tenth of a second until it succeeds, for at most
-# $timeout seconds (default 10), however long each try takes; returns 1 when
-# it never does. Usage: poll COMMAND [ARGUMENT...]
+# $timeout seconds (default 10); returns 1 when it never does.
+# Usage: poll COMMAND [ARGUMENT...]
 poll() {
   local deadline=$((SECONDS + ${timeout:-10}))
   until "$@"; do
