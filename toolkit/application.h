@@ -15,12 +15,16 @@ class TApplication {
  public:
   // The exit code of a program that ended because of an error.
   static constexpr int kErrorExitCode = 217;
+  // The exit code of a program that found no display to show its window on,
+  // or lost it; Qt ends with the same when the X11 connection breaks.
+  static constexpr int kNoDisplayExitCode = 1;
 
   // Runs the program whose start-up steps are `startup`, and returns its exit
   // code: 0, or kErrorExitCode when an error escaped start-up and was reported.
   int Main(int argc, char* argv[], const std::function<void()>& startup);
 
-  // Prepares the user interface: the Qt application.
+  // Prepares the user interface: the Qt application. Ends the program with
+  // kNoDisplayExitCode when there is no display to show it on.
   void Initialize();
 
   // Creates a form of class `Form` from its layout description and stores it in
@@ -39,11 +43,15 @@ class TApplication {
 
   // The default error report. After OK the program goes on; any other answer
   // ends it at once with exit code 0. An error while a report is shown ends it
-  // at once with kErrorExitCode.
+  // at once with kErrorExitCode. Ending at once still destroys the forms.
   void HandleException(std::exception_ptr error);
 
   // The executable's file name without folder and extension.
   QString Title() const;
+
+  // Destroys the forms, and with them their controls, then the Qt application;
+  // at the end of Main, and at exit() from wherever it is called.
+  void TearDown();
 
  private:
   // Shows the report for `error` and tells whether the user chose OK.

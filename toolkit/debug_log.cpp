@@ -1,49 +1,150 @@
 #include "toolkit/debug_log.h"
 
-#include <QFile>
-#include <QTextStream>
-#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iterator>
-#include <string_view>
+#include <set>
+
+#include "toolkit/command_line.h"
 
 #if __has_include(<execinfo.h>)
+#include <dlfcn.h>
 #include <execinfo.h>
+
+#include <boost/core/demangle.hpp>
 #endif
 
 namespace {
 
-constexpr std::string_view kOption = "--debug-log=";
+// A record must stay one block: a line feed or any other control character in
+// the text, which may be anything the user typed, would let it forge lines of
+// its own. The backslash is escaped too, so that every escape reads one way.
+QString Escaped(const QString& text) {
+  QString escaped;
+  escaped.reserve(text.size());
+  for (const QChar c : text) {
+    switch (c.unicode()) {
+      case '\\':
+        escaped += QStringLiteral("\\\\");
+        break;
+      case '\n':
+        escaped += QStringLiteral("\\n");
+        break;
+      case '\r':
+        escaped += QStringLiteral("\\r");
+        break;
+      case '\t':
+        escaped += QStringLiteral("\\t");
+        break;
+      default:
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph) {
+          escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
+        } else {
+          escaped += c;
+        }
+    }
+  }
+  return escaped;
+}
 
-void WriteBackTrace(QTextStream& out) {
 #if __has_include(<execinfo.h>)
+std::string Hex(std::uintptr_t value) {
+  char text[2 + 2 * sizeof value + 1];
+  std::snprintf(text, sizeof text, "0x%jx", static_cast<std::uintmax_t>(value));
+  return text;
+}
+
+// A frame as "function+0xOFFSET (module+0xOFFSET)". The function's name comes
+// from the symbols the program exports; a frame in a function it keeps to
+// itself has its module offset alone, which addr2line turns into a name.
+std::string Frame(void* address) {
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  Dl_info info{};
+  if (!dladdr(address, &info)) return Hex(at);
+  std::string frame;
+  if (info.dli_sname) {
+    frame = boost::core::demangle(info.dli_sname) + "+" +
+            Hex(at - reinterpret_cast<std::uintptr_t>(info.dli_saddr)) + " ";
+  }
+  const char* module = info.dli_fname ? std::strrchr(info.dli_fname, '/') : nullptr;
+  return frame + "(" + (module ? module + 1 : "?") + "+" +
+         Hex(at - reinterpret_cast<std::uintptr_t>(info.dli_fbase)) + ")";
+}
+
+std::string BackTrace() {
   void* frames[64];
   const int count = backtrace(frames, std::size(frames));
-  char** symbols = backtrace_symbols(frames, count);
-  if (!symbols) return;
-  for (int i = 0; i < count; ++i) out << "  " << symbols[i] << '\n';
-  std::free(symbols);
+  std::string trace;
+  for (int i = 0; i < count; ++i)
+    trace += "  #" + std::to_string(i) + " " + Frame(frames[i]) + "\n";
+  return trace;
+}
 #else
-  out << "  (no back-trace on this system)\n";
+std::string BackTrace() { return "  (no back-trace on this system)\n"; }
 #endif
+
+// Says once for each log that it cannot be written, so that a user who asked
+// for it learns why it stays empty, without a line at every report.
+void ReportFailure(const std::string& path, const char* reason) {
+  static std::set<std::string> reported;
+  if (!reported.insert(path).second) return;
+  const QString name = Escaped(QString::fromLocal8Bit(path));
+  std::fprintf(stderr, "%s: cannot write the debug log \"%s\": %s\n",
+               qPrintable(QCoreApplication::applicationName()), qPrintable(name), reason);
+}
+
+// Opens the log for appending, or reports why not and gives -1. The open must
+// not wait for a reader of a FIFO, nor follow a link planted where the log
+// should be; anything but a regular file is refused, so that no write can
+// block or raise SIGPIPE.
+int OpenLog(const std::string& path) {
+  const int fd =
+      ::open(path.c_str(),
+             O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    ReportFailure(path, std::strerror(errno));
+    return -1;
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ReportFailure(path, "not a regular file");
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Writes all of `bytes`, or reports why not.
+void WriteAll(int fd, const std::string& path, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const auto written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      ReportFailure(path, written < 0 ? std::strerror(errno) : "nothing written");
+      return;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
 }
 
 }  // namespace
 
-QString DebugLogPath(int argc, char* argv[], const QString& program) {
-  for (int i = argc - 1; i > 0; --i) {
-    const std::string_view argument = argv[i];
-    if (argument.starts_with(kOption)) {
-      return QString::fromLocal8Bit(argument.substr(kOption.size()));
-    }
-  }
-  return qEnvironmentVariable(qPrintable(program + "_debuglog"));
+std::string DebugLogPath(int argc, char* argv[], const QString& program) {
+  if (auto option = ReadCommandLine(argc, argv).debug_log) return *std::move(option);
+  return qgetenv(qPrintable(program + "_debuglog")).toStdString();
 }
 
-void WriteDebugLog(const QString& path, const QString& line) {
-  if (path.isEmpty()) return;
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return;
-  QTextStream out(&file);
-  out << line << '\n';
-  WriteBackTrace(out);
+void WriteDebugLog(const std::string& path, const QString& line) {
+  if (path.empty()) return;
+  const int fd = OpenLog(path);
+  if (fd < 0) return;
+  WriteAll(fd, path, Escaped(line).toStdString() + "\n" + BackTrace() + "\n");
+  ::close(fd);
 }

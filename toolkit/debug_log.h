@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
-// The diagnostic log: off unless the last --debug-log=FILE option, or else the
-// environment variable <program>_debuglog, names its file. Returns "" when off.
-QString DebugLogPath(int argc, char* argv[], const QString& program);
+// The diagnostic log's file name, as the bytes given: the last --debug-log
+// option, or else the environment variable <program>_debuglog. Empty when off.
+std::string DebugLogPath(int argc, char* argv[], const QString& program);
 
-// Appends `line` and a back-trace of the caller to the log at `path`; nothing
-// when `path` is empty.
-void WriteDebugLog(const QString& path, const QString& line);
+// Appends a record to the log at `path`: `line` with its control characters
+// escaped, a back-trace of the caller, one frame a line indented by two
+// blanks, and an empty line. Nothing when `path` is empty. The log is only
+// ever a regular file, never reached through a symbolic link, and created
+// readable by its owner alone. When it cannot be written, says so once on
+// standard error and goes on.
+void WriteDebugLog(const std::string& path, const QString& line);

@@ -2,12 +2,11 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
-#include <limits>
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-  // No limit on the length: the calculation itself decides what is too long.
-  setMaxLength(std::numeric_limits<int>::max());
-}
+// Qt's own limit on the length stays: every whole number the calculation takes
+// is far shorter, and without it a pasted megabyte would be laid out again at
+// every blink of the caret.
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
 std::string TEdit::Text() const { return text().toStdString(); }
 

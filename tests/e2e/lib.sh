@@ -3,8 +3,10 @@
 # for the state it needs and fails with a message when it does not come.
 #
 # The scenario scripts source this file; CTest gives them, in the environment:
-# PROJECT1, PROJECT1_WITHOUT_LAYOUT, CLOSE_WINDOW, REFERENCES and OUT (a folder
-# of the scenario's own for screenshots and logs, made the working directory).
+# PROJECT1, PROJECT1_WITHOUT_LAYOUT, CLOSE_WINDOW, REFERENCES, OUT (a folder
+# of the scenario's own for screenshots and logs, made the working directory)
+# and SANITIZED (1 in a build with AddressSanitizer, which holds freed memory
+# back, else 0).
 
 set -euo pipefail
 
@@ -86,9 +88,11 @@ focus() {
 }
 
 # The text of the entry that has the focus, read back through the clipboard.
+# A read that goes to the clipboard's previous owner, before the program has
+# taken it over, would never be answered: it gives up and reads nothing.
 entry_text() {
   xdotool key --clearmodifiers ctrl+a ctrl+c
-  xclip -selection clipboard -o 2>/dev/null || true
+  timeout 5 xclip -selection clipboard -o 2>/dev/null || true
 }
 
 entry_holds() { [ "$(entry_text)" = "$1" ]; }

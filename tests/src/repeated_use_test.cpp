@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QProxyStyle>
 #include <QTest>
 #include <fstream>
 
@@ -19,6 +21,17 @@ long ResidentBytes() {
   return resident * sysconf(_SC_PAGESIZE);
 }
 
+// Buttons with icons, as a Unix desktop shows them; the offscreen platform
+// shows none.
+class ButtonsWithIcons : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 TEST_F(MainWindow, ThousandsOfCalculationsAndReportsDoNotGrowTheMemory) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__has_feature) && __has_feature(address_sanitizer)
   GTEST_SKIP() << "AddressSanitizer holds freed memory back; LeakSanitizer checks this build";
@@ -28,12 +41,15 @@ TEST_F(MainWindow, ThousandsOfCalculationsAndReportsDoNotGrowTheMemory) {
   };
   const auto refuse = [&](int times) {
     for (int i = 0; i < times; ++i) {
-      NextReport report;
+      // Drawn, as on a screen: its icons are made only when it is painted.
+      NextReport report(Qt::Key_Return, [] { QApplication::activeModalWidget()->grab(); });
       QTest::mouseClick(form->Button1, Qt::LeftButton);
       ASSERT_TRUE(report.shown);
     }
   };
 
+  const QString style = QApplication::style()->name();
+  QApplication::setStyle(new ButtonsWithIcons);
   EnterEdges("123", "-456", "789");
   calculate(1'000);
   form->Edit2->setText("x");
@@ -44,9 +60,10 @@ TEST_F(MainWindow, ThousandsOfCalculationsAndReportsDoNotGrowTheMemory) {
   calculate(9'000);
   EXPECT_EQ(form->Label6->text(), "Objem valca je-44253432");
   form->Edit2->setText("x");
-  refuse(900);
+  refuse(5'000);
 
   EXPECT_LT(ResidentBytes() - before, 4 << 20) << "grew from " << before << " bytes";
+  QApplication::setStyle(style);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -73,12 +75,20 @@ TEST_F(Entry, KeyboardFocusSelectsAll) {
   }
 }
 
-TEST_F(Entry, TakesAnyTextWithoutLimit) {
-  const std::string long_text(1'000'000, '7');
-  edit->setText(QString::fromStdString(long_text));
-  EXPECT_EQ(edit->Text(), long_text);
+// Far beyond any whole number, so the limit changes no calculation; a longer
+// paste is cut at it, as Qt does, and the entry holds what fitted.
+TEST_F(Entry, HoldsAnyTextUpToQtsDefaultLengthAndCutsALongerPaste) {
+  constexpr int kLimit = 32'767;
   edit->setText("kváder <b>");
   EXPECT_EQ(edit->Text(), "kváder <b>");
+  const QString pasted = QString(kLimit, '7') + QString(10'000'000, '8');
+  QGuiApplication::clipboard()->setText(pasted);
+  edit->clear();
+  edit->paste();
+  EXPECT_EQ(edit->text(), pasted.first(kLimit));
+  edit->setText(pasted);
+  EXPECT_EQ(edit->text(), pasted.first(kLimit));
+  QGuiApplication::clipboard()->clear();
 }
 
 }  // namespace

@@ -1,0 +1,198 @@
+#!/bin/bash
+# The real program against a hostile environment: its display or its window
+# taken away, a debug log it must not write, a huge paste. Usage:
+# environment_test.sh SCENARIO (see lib.sh for the environment).
+source "$(dirname "$0")/lib.sh"
+
+scenario=$1
+app=$(basename "$PROJECT1")
+
+# Presses Button1 on empty entries and waits for the error report; its window
+# id is in $box.
+show_report() {
+  focus "$1"
+  click "$1" 208 548
+  box=$(window "$app")
+}
+
+# Shows the report on window $1 and answers OK; the report then goes.
+report_and_ok() {
+  show_report "$1"
+  focus "$box"
+  xdotool key Return
+  wait_for "the report stays after OK" no_report
+}
+
+no_report() { [ -z "$(mapped_window "$app")" ]; }
+
+clipboard_owned() { xclip -selection clipboard -o -t TARGETS >/dev/null 2>&1; }
+
+# The CPU time the program started last has used, in clock ticks, and its
+# resident memory in MB.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+resident_mb() { awk '/^VmRSS:/ { print int($2 / 1024) }' "/proc/$pid/status"; }
+
+# Checks that the program's standard error, kept in the file $1, holds $2.
+said() {
+  grep -qF -- "$2" "$1" || fail "standard error does not say \"$2\": $(cat "$1")"
+}
+
+case $scenario in
+  display_lost_idle | display_lost_during_report | window_killed_idle | window_killed_during_report)
+    # Qt ends the program when its X11 connection breaks, with exit code 1;
+    # it must not die of a signal on the way out.
+    start "$PROJECT1" 2>stderr.txt
+    form=$(window Form1)
+    case $scenario in *during_report) show_report "$form" ;; esac
+    case $scenario in
+      display_lost*) kill "$XVFB_PID" ;;
+      window_killed*) xdotool windowkill "$form" ;;
+    esac
+    expect_exit 1
+    said stderr.txt "The X11 connection broke"
+    ;;
+
+  window_destroyed)
+    # A window destroyed by another client ends the program as closing it does.
+    start "$PROJECT1"
+    form=$(window Form1)
+    xdotool windowclose "$form"
+    expect_exit 0
+    ;;
+
+  no_display)
+    free=$(cd /tmp/.X11-unix && for n in $(seq 31000 31999); do [ -e "X$n" ] || { echo $n; break; }; done)
+    for display in "" ":$free"; do
+      code=0
+      if [ -n "$display" ]; then
+        DISPLAY=$display timeout 20 "$PROJECT1" 2>stderr.txt || code=$?
+        expected="cannot open the X display \"$display\""
+      else
+        env -u DISPLAY timeout 20 "$PROJECT1" 2>stderr.txt || code=$?
+        expected="cannot open an X display: DISPLAY is not set"
+      fi
+      [ "$code" -eq 1 ] || fail "DISPLAY=\"$display\": exit code $code, expected 1: $(cat stderr.txt)"
+      [ "$(wc -l <stderr.txt)" -eq 1 ] || fail "DISPLAY=\"$display\": not one line: $(cat stderr.txt)"
+      said stderr.txt "$app: $expected"
+      echo "DISPLAY=\"$display\": $(cat stderr.txt)"
+    done
+    ;;
+
+  debug_log_targets)
+    # Every case starts, shows its report twice, and ends normally; a log that
+    # cannot be written is named once on standard error, with the reason. A
+    # root user runs the program as nobody, so that permissions count.
+    as_user=()
+    [ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+    rm -rf logs && mkdir -m 1777 logs  # a shared folder, as /tmp is
+    echo secret >secret && chmod 600 secret
+    ln -s "$OUT/secret" logs/planted.log
+    mkfifo -m 666 logs/fifo
+    # Another user's file: root's, for the program run as nobody.
+    theirs=/etc/passwd
+    if [ "$(id -u)" -eq 0 ]; then
+      theirs=logs/theirs.log
+      echo theirs >"$theirs" && chmod 644 "$theirs"
+    fi
+    theirs_before=$(md5sum <"$theirs")
+    : >logs/read-only.log && chmod 444 logs/read-only.log
+    [ "$(id -u)" -eq 0 ] && chown 65534 logs/read-only.log
+    long=logs/$(printf 'a%.0s' $(seq 300)).log
+    latin1=$(printf 'logs/caf\xe9.log')
+
+    # case | the options | the log's variable | what standard error must say ("" for nothing)
+    while IFS='|' read -r name options variable said_text; do
+      [ -n "$name" ] || continue
+      # This shell reads the FIFO from before the start until after the first
+      # report: opened for reading and writing, it does not wait for a writer.
+      [ "$name" = fifo_with_reader ] && exec 3<>logs/fifo
+      eval "options=($options)"
+      start env ${variable:+"project1_debuglog=$variable"} "${as_user[@]}" "$PROJECT1" \
+        "${options[@]}" 2>"$name.stderr" </dev/null 3<&-
+      form=$(window Form1)
+      report_and_ok "$form"
+      [ "$name" = fifo_with_reader ] && exec 3<&-
+      report_and_ok "$form"
+      "$CLOSE_WINDOW" "$form"
+      expect_exit 0
+      complaints=$(grep -c "debug log" "$name.stderr" || true)
+      if [ -n "$said_text" ]; then
+        [ "$complaints" -eq 1 ] || fail "$name: $complaints complaints: $(cat "$name.stderr")"
+        said "$name.stderr" "$said_text"
+      else
+        [ "$complaints" -eq 0 ] || fail "$name: $(cat "$name.stderr")"
+      fi
+      echo "$name: ${said_text:-written}"
+    done <<CASES
+new_file|--debug-log=logs/new.log||
+blank_instead_of_equals|--debug-log logs/blank.log||
+environment||logs/environment.log|
+option_before_environment|--debug-log=logs/option.log|logs/not-this.log|
+unknown_option|--bogus --debug-log=logs/unknown.log||
+not_utf8|--debug-log="\$latin1"||
+fifo_without_reader|--debug-log=logs/fifo||"logs/fifo": No such device or address
+fifo_with_reader|--debug-log=logs/fifo||"logs/fifo": not a regular file
+planted_symlink|--debug-log=logs/planted.log||"logs/planted.log": Too many levels of symbolic links
+missing_folder|--debug-log=logs/missing/debug.log||"logs/missing/debug.log": No such file or directory
+directory|--debug-log=logs||"logs": Is a directory
+others_file|--debug-log="\$theirs"||Permission denied
+unwritable_file|--debug-log=logs/read-only.log||"logs/read-only.log": Permission denied
+very_long_path|--debug-log="\$long"||File name too long
+dev_full|--debug-log=/dev/full||"/dev/full": not a regular file
+CASES
+
+    for log in new blank environment option unknown; do
+      record=$(head -1 "logs/$log.log")
+      [ "$record" = 'TApplication.HandleException "" is an invalid integer' ] ||
+        fail "logs/$log.log begins \"$record\""
+      [ "$(grep -c '^TApplication.HandleException ' "logs/$log.log")" -eq 2 ] ||
+        fail "logs/$log.log does not hold two records"
+      grep -q '^  #[0-9]* TApplication::HandleException(std::__exception_ptr::exception_ptr)+0x' \
+        "logs/$log.log" || fail "logs/$log.log: the back-trace does not name HandleException"
+      [ "$(stat -c %a "logs/$log.log")" = 600 ] || fail "logs/$log.log is not 0600"
+    done
+    [ ! -e logs/not-this.log ] || fail "the variable won over the option"
+    [ -s "$latin1" ] || fail "no log under the name's own bytes: $(ls logs)"
+    said unknown_option.stderr 'unknown option "--bogus" ignored'
+    [ "$(cat secret)" = secret ] || fail "the planted link's target was written"
+    [ "$(cat logs/read-only.log)" = "" ] || fail "the read-only log was written"
+    [ "$(md5sum <"$theirs")" = "$theirs_before" ] || fail "$theirs was written"
+    ;;
+
+  huge_paste)
+    # 10 MB of digits through the clipboard: the entry keeps Qt's 32,767
+    # characters, the program stays idle with the focus there and its memory
+    # bounded, and the report quotes what the entry holds.
+    start "$PROJECT1" --debug-log=debug.log
+    form=$(window Form1)
+    focus "$form"
+    head -c 10000000 /dev/zero | tr '\0' 7 >pasted.txt
+    xclip -selection clipboard -quiet -i pasted.txt >/dev/null 2>&1 &
+    clipboard=$!
+    wait_for "xclip does not own the clipboard" clipboard_owned
+    click "$form" 208 403  # Edit1
+    xdotool key --clearmodifiers ctrl+v
+    wait_for "the entry does not hold the paste cut at 32,767 characters" \
+      entry_holds "$(head -c 32767 pasted.txt)"
+    kill "$clipboard" 2>/dev/null || true
+    before=$(cpu_ticks)
+    sleep 2  # the span measured, not a wait for a state
+    idle=$(($(cpu_ticks) - before))
+    echo "CPU time with the focus in the entry: $idle ticks in 2 s; resident: $(resident_mb) MB"
+    [ "$idle" -le 40 ] || fail "busy with the focus in the entry: $idle ticks in 2 s"
+    [ "$SANITIZED" = 1 ] || [ "$(resident_mb)" -lt 100 ] ||
+      fail "$(resident_mb) MB resident after the paste"
+    show_report "$form"
+    focus "$box"
+    xdotool key Return
+    record=$(head -1 debug.log)
+    [ "$record" = "TApplication.HandleException \"$(head -c 32767 pasted.txt)\" is an invalid integer" ] ||
+      fail "the report does not quote the entry: ${record:0:80}..."
+    "$CLOSE_WINDOW" "$form"
+    expect_exit 0
+    ;;
+
+  *)
+    fail "unknown scenario $scenario"
+    ;;
+esac

@@ -1,0 +1,33 @@
+#include "toolkit/command_line.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kDebugLog = "--debug-log";
+
+}  // namespace
+
+CommandLine ReadCommandLine(int argc, char* argv[]) {
+  CommandLine line;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == kDebugLog && i + 1 < argc) {
+      line.debug_log = argv[++i];
+    } else if (argument.starts_with(kDebugLog) && argument[kDebugLog.size()] == '=') {
+      line.debug_log = argument.substr(kDebugLog.size() + 1);
+    } else {
+      line.unknown.emplace_back(argument);
+    }
+  }
+  return line;
+}
+
+void ReportUnknownArguments(int argc, char* argv[]) {
+  for (const std::string& argument : ReadCommandLine(argc, argv).unknown) {
+    std::fprintf(stderr, "%s: unknown option \"%s\" ignored\n",
+                 qPrintable(QCoreApplication::applicationName()), argument.c_str());
+  }
+}
