@@ -17,7 +17,8 @@ namespace {
 constexpr QChar kFirstStrongIsolate = u'\u2068';
 constexpr QChar kPopDirectionalIsolate = u'\u2069';
 constexpr QChar kBreakOpportunity = u'\u200B';
-constexpr QChar kLeftOut = u'\u2026';
+// Stands out even in a run of digits.
+const QString kLeftOut = QStringLiteral(" [\u2026] ");
 
 // Characters kept at each end of a report on the first try: most reports
 // are shorter, and this many are quick to lay out.
@@ -112,7 +113,7 @@ qsizetype GraphemeCount(const QString& text) {
 }
 
 // `text` with only its first and last `kept` characters (as a reader counts
-// them), and an ellipsis between them.
+// them), and a bracketed ellipsis between them.
 QString WithoutMiddle(const QString& text, qsizetype kept) {
   QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
   qsizetype head = 0;

@@ -13,6 +13,6 @@ QString ShownText(const QString& text);
 
 // Gives `box` the whole of `text`, wrapped to the box's width. Only a text
 // that cannot fit on the box's screen even wrapped is shown without part of
-// its middle, marked by an ellipsis where it was left out. Whatever is shown,
+// its middle, marked by a bracketed ellipsis where it was left out. Whatever is shown,
 // a screen reader gets the whole text, and so does Ctrl+C in the box.
 void ShowWholeText(QMessageBox& box, const QString& text);

@@ -147,9 +147,10 @@ TEST_P(LongReport, ShowsTheWholeMessageWrappedInABoxOnTheScreen) {
   EXPECT_TRUE(seen.copied == text) << "Ctrl+C does not copy the whole text";
   const QString visible = WithoutFormatting(seen.text);
   if (std::get<LongMessage>(GetParam()).shortened) {
-    ASSERT_TRUE(visible.contains(u'\u2026'));
-    EXPECT_TRUE(text.startsWith(visible.first(visible.indexOf(u'\u2026'))));
-    EXPECT_TRUE(text.endsWith(visible.sliced(visible.indexOf(u'\u2026') + 1)));
+    const QString mark = u" [\u2026] "_qs;
+    ASSERT_TRUE(visible.contains(mark));
+    EXPECT_TRUE(text.startsWith(visible.first(visible.indexOf(mark))));
+    EXPECT_TRUE(text.endsWith(visible.sliced(visible.indexOf(mark) + mark.size())));
     EXPECT_GT(visible.size(), 1000) << "shortened more than the screen needs";
   } else {
     EXPECT_TRUE(visible == text) << visible.toStdString();
