@@ -31,6 +31,13 @@ paste_into() {
   xdotool key --clearmodifiers ctrl+a ctrl+v
 }
 
+# Fails unless the debug log's first line reports the message for entry $1
+# whole and byte for byte.
+expect_logged() {
+  [ "$(head -1 "$project1_debuglog")" = "TApplication.HandleException \"$1\" is an invalid integer" ] ||
+    fail "the debug log does not hold the whole message"
+}
+
 report_of() {
   printf '"%s" is an invalid integer.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.' "$1"
 }
@@ -129,16 +136,22 @@ case $scenario in
     ;;
 
   report_of_a_megabyte)
+    export project1_debuglog=$OUT/debug.log
+    rm -f "$project1_debuglog"
     entry=$(printf '%*s' 1000000 '' | tr ' ' 1)
     report_for "$entry" report_megabyte
     answer_ok_and_close
+    expect_logged "$entry"
     ;;
 
   report_of_a_right_to_left_override)
     # Isolated, the override turns the entry alone around: the box looks just
     # as for the entry typed the other way round, without one.
+    export project1_debuglog=$OUT/debug.log
+    rm -f "$project1_debuglog"
     report_for $'\xe2\x80\xae'bc override  # U+202E
     answer_ok_and_close
+    expect_logged $'\xe2\x80\xae'bc
     report_for cb plain
     answer_ok_and_close
     differing=$(compare -metric AE override.png plain.png override-diff.png 2>&1 || true)
