@@ -85,8 +85,6 @@ focus() {
   wait_for "window $1 did not get the focus" has_focus "$1"
 }
 
-has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
-
 # The text of the entry that has the focus, read back through the clipboard.
 entry_text() {
   xdotool key --clearmodifiers ctrl+a ctrl+c

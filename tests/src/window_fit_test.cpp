@@ -8,16 +8,17 @@
 #include <cmath>
 
 #include "main_window_fixture.h"
+#include "table.h"
 
 namespace {
+
+using table::PrintTo;
 
 struct Edges {
   const char* tag;
   QString edge;  // all three
   QString volume;
 };
-
-void PrintTo(const Edges& edges, std::ostream* out) { *out << edges.tag; }
 
 class LargestResults : public MainWindow, public testing::WithParamInterface<Edges> {};
 
@@ -34,7 +35,7 @@ TEST_P(LargestResults, WidenTheWindowToShowBothCaptionsWhole) {
   const std::vector<QRect> before = Places(*form);
   EnterEdges(GetParam().edge, GetParam().edge, GetParam().edge);
   QTest::mouseClick(form->Button1, Qt::LeftButton);
-  ASSERT_EQ(form->Label6->text(), "Objem valca je" + GetParam().volume);
+  ASSERT_EQ(form->Label6->text(), kVolumePrefix + GetParam().volume);
   for (const TLabel* label : {form->Label6, form->Label7}) {
     EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
     EXPECT_TRUE(form->rect().contains(label->geometry())) << label->objectName().toStdString();
@@ -57,7 +58,7 @@ const Edges kLargest[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Edges, LargestResults, testing::ValuesIn(kLargest),
-                         [](const auto& info) { return std::string(info.param.tag); });
+                         testing::PrintToStringParamName());
 
 TEST_F(MainWindow, SmallResultsLeaveTheLaidOutSize) {
   EnterEdges("2", "3", "4");

@@ -6,17 +6,18 @@
 #include <QScreen>
 #include <QTest>
 
+#include "table.h"
 #include "test_forms.h"
 
 namespace {
+
+using table::PrintTo;
 
 struct Placement {
   const char* tag;
   QRect frame;
   QPoint placed;
 };
-
-void PrintTo(const Placement& placement, std::ostream* out) { *out << placement.tag; }
 
 class PlacedOnScreenTest : public testing::TestWithParam<Placement> {};
 
@@ -38,7 +39,7 @@ const Placement kPlacements[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Frames, PlacedOnScreenTest, testing::ValuesIn(kPlacements),
-                         [](const auto& info) { return std::string(info.param.tag); });
+                         testing::PrintToStringParamName());
 
 TEST(Form, IsShownWhollyOnTheScreenOfItsLaidOutPlace) {
   const auto form = TForm::Create<TClickForm>();

@@ -13,9 +13,12 @@
 
 #include "next_report.h"
 #include "qstring_printer.h"
+#include "table.h"
 #include "toolkit/error_report.h"
 
 namespace {
+
+using table::PrintTo;
 
 const QChar kIsolate = u'\u2068';
 const QChar kEndIsolate = u'\u2069';
@@ -26,8 +29,6 @@ struct Shown {
   QString text;
   QString shown;
 };
-
-void PrintTo(const Shown& shown, std::ostream* out) { *out << shown.tag; }
 
 class ShownTextTest : public testing::TestWithParam<Shown> {};
 
@@ -66,7 +67,7 @@ const Shown kShownTexts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, ShownTextTest, testing::ValuesIn(kShownTexts),
-                         [](const auto& info) { return std::string(info.param.tag); });
+                         testing::PrintToStringParamName());
 
 // What the error box showed while it was up.
 struct ShownBox {
@@ -113,8 +114,6 @@ struct LongMessage {
   QString entry;
   bool shortened;
 };
-
-void PrintTo(const LongMessage& message, std::ostream* out) { *out << message.tag; }
 
 struct Screen {
   const char* tag;
