@@ -24,11 +24,13 @@ expect_on_screen() {
 }
 
 # Puts $1 into the entry at $2, $3 of window $4 through the clipboard, as a
-# person pastes a long text.
+# person pastes a long text. A character typed first, and read back, shows
+# that the click has given the entry the focus.
 paste_into() {
+  type_into "$4" "$2" "$3" 0
   printf %s "$1" | xclip -selection clipboard
-  click "$4" "$2" "$3"
   xdotool key --clearmodifiers ctrl+a ctrl+v
+  wait_for "the entry at $2, $3 does not hold the pasted text" entry_holds "$1"
 }
 
 # Fails unless the debug log's first line reports the message for entry $1
