@@ -58,7 +58,9 @@ report_for() {
   focus "$form"
   paste_into "$1" 208 403 "$form"
   click "$form" 208 548
-  box=$(window "$(basename "$PROJECT1")")
+  # A pasted megabyte is laid out a few times before its box shows, which
+  # takes seconds in a sanitizer build.
+  box=$(timeout=60 window "$(basename "$PROJECT1")")
   expect_on_screen "$box" "the report"
   focus "$box"
   wait_for "Ctrl+C in the report does not copy the whole report" copied_is "$(report_of "$1")"
