@@ -2,17 +2,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScreen>
 #include <QStringDecoder>
 #include <QStyle>
 #include <map>
 #include <string>
 
 #include "base/exception.h"
+#include "toolkit/shown_report.h"
 
 namespace {
 
@@ -22,21 +20,6 @@ QString DecodeMessage(const std::string& bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString text = utf8(bytes);
   return utf8.hasError() ? QString::fromLocal8Bit(bytes) : text;
-}
-
-// A pasted megabyte must still give a box that fits on the screen and opens at
-// once, so each over-long line gives up its middle, where the message's own
-// words are least likely to be.
-QString FitToScreen(const QString& text, const QFontMetrics& metrics) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const int width = screen ? screen->availableGeometry().width() / 2 : 640;
-  constexpr qsizetype kKeep = 2000;  // far wider than any screen, and quick to measure
-  QStringList lines = text.split('\n');
-  for (QString& line : lines) {
-    if (line.size() > 2 * kKeep) line = line.first(kKeep) + line.last(kKeep);
-    line = metrics.elidedText(line, Qt::ElideMiddle, width);
-  }
-  return lines.join('\n');
 }
 
 // The report's button icons, made once for the application's life and dropped
@@ -103,6 +86,6 @@ bool ShowErrorReport(const QString& text, const QString& title) {
   // Qt breaks lines at LF alone; a CR would show as a stray character.
   QString shown = text;
   shown.replace(kLineBreak, "\n");
-  box.setText(FitToScreen(shown, box.fontMetrics()));
+  ShowWholeText(box, shown);
   return box.exec() == QMessageBox::Ok;
 }

@@ -1,15 +1,22 @@
 #include "toolkit/form.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QMetaProperty>
 #include <QPalette>
+#include <QScreen>
+#include <cmath>
 
 #include "toolkit/event.h"
 #include "toolkit/form_loader.h"
+#include "toolkit/screen_placement.h"
 
 bool RequireDerivedFormResource = false;
 
 namespace {
+
+// What layouts keep between their controls and the form's edges.
+constexpr int kEdgeMargin = 8;
 
 // The program's own start-up failure message, kept word for word, though it
 // names a constructor, CreateNew, that this toolkit does not have.
@@ -17,6 +24,21 @@ std::string MissingLayoutMessage(const QString& class_name) {
   return "Form resource " + class_name.toStdString() +
          " not found. For resourceless forms CreateNew constructor must be used. See the global "
          "variable RequireDerivedFormResource.";
+}
+
+// Relative luminance, as contrast ratios are reckoned from it.
+double Luminance(const QColor& color) {
+  const auto linear = [](double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+         0.0722 * linear(color.blueF());
+}
+
+// Black or white, whichever has the higher contrast ratio with `background`.
+QColor TextColorOn(const QColor& background) {
+  const double lighter = Luminance(background) + 0.05;
+  return lighter / 0.05 >= 1.05 / lighter ? Qt::black : Qt::white;
 }
 
 }  // namespace
@@ -81,6 +103,7 @@ QColor TForm::Color() const { return palette().color(QPalette::Window); }
 void TForm::SetColor(const QColor& color) {
   QPalette colored = palette();
   colored.setColor(QPalette::Window, color);
+  colored.setColor(QPalette::WindowText, TextColorOn(color));
   setPalette(colored);
 }
 
@@ -88,3 +111,25 @@ int TForm::Left() const { return pos().x(); }
 void TForm::SetLeft(int left) { move(left, y()); }
 int TForm::Top() const { return pos().y(); }
 void TForm::SetTop(int top) { move(x(), top); }
+
+void TForm::ShowWhole(const QWidget& control) {
+  const int width_needed = control.x() + control.width() + kEdgeMargin;
+  if (width_needed <= width()) return;
+  resize(width_needed, height());
+  if (isVisible()) KeepOnScreen();
+}
+
+// Placed before its window first exists, while its position is still the
+// one its layout gave.
+void TForm::setVisible(bool visible) {
+  if (visible && !testAttribute(Qt::WA_WState_Created)) KeepOnScreen();
+  QWidget::setVisible(visible);
+}
+
+// The screen the form's laid-out place is on; a place on no screen at all
+// stands for the form's own screen.
+void TForm::KeepOnScreen() {
+  const QScreen* screen = QGuiApplication::screenAt(pos());
+  if (!screen) screen = this->screen();
+  move(PlacedOnScreen(frameGeometry(), screen->availableGeometry()));
+}

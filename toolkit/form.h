@@ -23,6 +23,11 @@ class EResNotFound : public Exception {
 // A derived class declares each control as a property of the control's class
 // under the control's name, and each handler as an invokable method taking the
 // sending control; TForm fills the first and binds the second by those names.
+//
+// A form is shown wholly on its screen's available area, moved the least
+// distance from its laid-out place where that is needed. A form with a colour
+// of its own draws the text on it in black or white, whichever stands out
+// more, whatever the desktop's colour scheme.
 class TForm : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QColor Color READ Color WRITE SetColor)
@@ -49,6 +54,12 @@ class TForm : public QWidget {
   int Top() const;
   void SetTop(int top);
 
+  // Widens the form, never narrowing it, so that `control` ends the margin of
+  // its layout inside the right edge, and keeps the form on its screen.
+  void ShowWhole(const QWidget& control);
+
+  void setVisible(bool visible) override;
+
  protected:
   TForm();
 
@@ -56,4 +67,5 @@ class TForm : public QWidget {
   void ReadLayout();
   void StoreControls();
   void BindEvents();
+  void KeepOnScreen();
 };

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <cstdlib>
 
+#include "toolkit/form.h"
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   // Texts come from the user: shown as they are, never as markup.
   setTextFormat(Qt::PlainText);
@@ -14,7 +16,7 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 
 void TLabel::SetCaption(const QString& caption) {
   setText(caption);
-  adjustSize();
+  FitText();
 }
 
 void TLabel::SetCaption(const std::string& caption) { SetCaption(QString::fromStdString(caption)); }
@@ -36,7 +38,12 @@ QSize TLabel::sizeHint() const {
 
 void TLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
-  if (event->type() == QEvent::FontChange) adjustSize();
+  if (event->type() == QEvent::FontChange) FitText();
+}
+
+void TLabel::FitText() {
+  adjustSize();
+  if (auto* form = qobject_cast<TForm*>(parentWidget())) form->ShowWhole(*this);
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -6,7 +6,7 @@
 #include "toolkit/event.h"
 
 // A transparent single-line label that sizes itself to its text, keeping its
-// left and top edges.
+// left and top edges. On a form, the form widens to show it whole.
 class TLabel : public QLabel, public Clickable {
   Q_OBJECT
   // The font's character height in pixels as a negative number, as layouts
@@ -29,4 +29,7 @@ class TLabel : public QLabel, public Clickable {
  protected:
   void changeEvent(QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void FitText();
 };

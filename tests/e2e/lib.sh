@@ -102,7 +102,7 @@ entry_holds() { [ "$(entry_text)" = "$1" ]; }
 # it the focus.
 type_into() {
   click "$1" "$2" "$3"
-  xdotool type --delay 20 "$4"
+  xdotool type --delay 20 -- "$4"
   wait_for "the entry at $2, $3 does not hold \"$4\" but \"$(entry_text)\"" entry_holds "$4"
 }
 

@@ -63,6 +63,8 @@ class BadInput : public MainWindow, public testing::WithParamInterface<Entry> {
     NextReport report;
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     ASSERT_TRUE(report.shown);
+    // The box may add break opportunities and isolates, which show as nothing.
+    report.text.remove(u'\u200B').remove(u'\u2068').remove(u'\u2069');
     // Read as it stands: the report begins by quoting it, wherever its first
     // characters are ones a box can show.
     const QString head = entry.first(std::min<qsizetype>(entry.size(), 4));

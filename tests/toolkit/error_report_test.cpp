@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "base/exception.h"
 #include "next_report.h"
 #include "qstring_printer.h"
@@ -41,20 +38,6 @@ TEST(ShowErrorReport, TellsWhetherTheUserChoseOk) {
     NextReport report(key);
     EXPECT_EQ(ShowErrorReport("text", "title"), ok) << key;
   }
-}
-
-TEST(ShowErrorReport, ShowsAPastedMegabyteInABoxThatFitsTheScreen) {
-  const QString head = "\"" + QString(500'000, '1');
-  const QString tail = QString(500'000, '2') + "\" is an invalid integer.";
-  NextReport report;
-  ShowErrorReport(ErrorReportText(head + tail), "title");
-  ASSERT_TRUE(report.shown);
-  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_LE(report.size.width(), screen.width());
-  EXPECT_LE(report.size.height(), screen.height());
-  EXPECT_TRUE(report.text.startsWith("\"111"));
-  EXPECT_TRUE(report.text.contains("222\" is an invalid integer.\n\nPress OK"));
-  EXPECT_LT(report.text.size(), 1000);
 }
 
 }  // namespace

@@ -1,0 +1,205 @@
+#!/bin/bash
+# What the real window and its error report show is whole, readable and on the
+# screen: on small screens, with the longest entries and the largest results,
+# and under a dark desktop scheme. Usage: window_fit_test.sh SCENARIO
+source "$(dirname "$0")/lib.sh"
+
+scenario=$1
+here=$(cd "$(dirname "$0")" && pwd)
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+
+# Prints "X Y WIDTH HEIGHT" of window $1 on the screen.
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# Fails unless window $1 (called $2) lies wholly on the screen.
+expect_on_screen() {
+  local x y w h
+  read -r x y w h < <(geometry "$1")
+  echo "$2 at $x, $y, $w x $h on a $screen_width x $screen_height screen"
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] &&
+    [ $((y + h)) -le "$screen_height" ] || fail "$2 is not wholly on the screen"
+}
+
+# Puts $1 into the entry at $2, $3 of window $4 through the clipboard, as a
+# person pastes a long text. A character typed first, and read back, shows
+# that the click has given the entry the focus.
+paste_into() {
+  type_into "$4" "$2" "$3" 0
+  printf %s "$1" | xclip -selection clipboard
+  xdotool key --clearmodifiers ctrl+a ctrl+v
+  wait_for "the entry at $2, $3 does not hold the pasted text" entry_holds "$1"
+}
+
+# Fails unless the debug log's first line reports the message for entry $1
+# whole and byte for byte.
+expect_logged() {
+  [ "$(head -1 "$project1_debuglog")" = "TApplication.HandleException \"$1\" is an invalid integer" ] ||
+    fail "the debug log does not hold the whole message"
+}
+
+report_of() {
+  printf '"%s" is an invalid integer.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.' "$1"
+}
+
+copied_is() {
+  xdotool key --clearmodifiers ctrl+c
+  [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ]
+}
+
+# Starts the program with $1 in Edit1, presses Button1 and checks the report:
+# on the screen, and Ctrl+C in it copies the whole report. Saves the box as
+# $2.png and leaves its id in $box.
+report_for() {
+  start "$PROJECT1"
+  form=$(window Form1)
+  focus "$form"
+  paste_into "$1" 208 403 "$form"
+  click "$form" 208 548
+  # A pasted megabyte is laid out a few times before its box shows, which
+  # takes seconds in a sanitizer build.
+  box=$(timeout=60 window "$(basename "$PROJECT1")")
+  expect_on_screen "$box" "the report"
+  focus "$box"
+  wait_for "Ctrl+C in the report does not copy the whole report" copied_is "$(report_of "$1")"
+  import -window "$box" "$2.png"
+}
+
+answer_ok_and_close() {
+  xdotool key Return
+  "$CLOSE_WINDOW" "$form"
+  expect_exit 0
+}
+
+# An entry of $1 characters with one wrong character in its middle.
+one_wrong_character() {
+  local half=$(($1 / 2))
+  printf '%*s' "$half" '' | tr ' ' 7
+  printf O
+  printf '%*s' $(($1 - half - 1)) '' | tr ' ' 7
+}
+
+# Fails unless every text drawn in the areas "X Y W H" given on standard input
+# of screenshot $1 has a contrast of at least 4.5 : 1 with its background.
+expect_readable() {
+  local x y w h name ratio
+  while read -r name x y w h; do
+    ratio=$(convert "$1" -crop "${w}x${h}+${x}+${y}" +repage txt:- | "$here/text_contrast.py")
+    echo "$name: contrast $ratio : 1"
+    awk -v r="$ratio" 'BEGIN {exit !(r >= 4.5)}' || fail "$name is unreadable: $ratio : 1"
+  done
+}
+
+case $scenario in
+  window_on_1366x768_screen | window_on_1024x768_screen)
+    # Where the layout's place 1220, 178 is off the screen, the window moves
+    # the least distance, left and up, that brings it wholly onto it.
+    start "$PROJECT1"
+    form=$(window Form1)
+    expect_on_screen "$form" "the window"
+    read -r x y _ _ < <(geometry "$form")
+    [ "$x" -eq $((screen_width - 432)) ] && [ "$y" -eq $((screen_height - 678)) ] ||
+      fail "the window is at $x, $y, not moved the least distance onto the screen"
+    import -window "$form" window.png
+    "$CLOSE_WINDOW" "$form"
+    expect_exit 0
+    ;;
+
+  largest_results_most_negative | largest_results_most_positive)
+    edge=-2147483648
+    [ "$scenario" = largest_results_most_positive ] && edge=2147483647
+    start "$PROJECT1"
+    form=$(window Form1)
+    focus "$form"
+    for y in 403 451 499; do type_into "$form" 208 "$y" "$edge"; done
+    click "$form" 208 548
+    widened() { read -r _ _ width _ < <(geometry "$form") && [ "$width" -gt 432 ]; }
+    wait_for "the window did not widen for the largest results" widened
+    expect_on_screen "$form" "the window"
+    import -window "$form" results.png
+    # Both captions end before the 8-pixel margin on the right: nothing but
+    # the window's colour is there.
+    for top in 592 632; do
+      margin=$(convert results.png -crop "8x22+$((width - 8))+$top" +repage \
+        -format '%k %[hex:p{0,0}]' info:)
+      [ "$margin" = "1 BBDDFF" ] || fail "the caption at y $top reaches the margin: $margin"
+    done
+    "$CLOSE_WINDOW" "$form"
+    expect_exit 0
+    ;;
+
+  report_of_long_entries_1920x1080 | report_of_long_entries_1366x768)
+    entry_120=$(one_wrong_character 120)
+    words_255=$(printf '1234 %.0s' $(seq 52) | cut -c1-255)
+    for entry in "$entry_120" "$words_255"; do
+      report_for "$entry" "report_${#entry}"
+      answer_ok_and_close
+    done
+    ;;
+
+  report_of_a_megabyte)
+    export project1_debuglog=$OUT/debug.log
+    rm -f "$project1_debuglog"
+    entry=$(printf '%*s' 1000000 '' | tr ' ' 1)
+    report_for "$entry" report_megabyte
+    answer_ok_and_close
+    expect_logged "$entry"
+    ;;
+
+  report_of_a_right_to_left_override)
+    # Isolated, the override turns the entry alone around: the box looks just
+    # as for the entry typed the other way round, without one.
+    export project1_debuglog=$OUT/debug.log
+    rm -f "$project1_debuglog"
+    report_for $'\xe2\x80\xae'bc override  # U+202E
+    answer_ok_and_close
+    expect_logged $'\xe2\x80\xae'bc
+    report_for cb plain
+    answer_ok_and_close
+    differing=$(compare -metric AE override.png plain.png override-diff.png 2>&1 || true)
+    [ "${differing%%.*}" -le 20 ] ||
+      fail "the override reorders the report: $differing pixels differ; see $OUT/override-diff.png"
+    ;;
+
+  report_of_combining_marks)
+    report_for "4$(printf '\xcc\x81%.0s' $(seq 200))" marks  # U+0301 200 times
+    answer_ok_and_close
+    ;;
+
+  dark_scheme)
+    # A KDE session with the Breeze Dark colours: Qt reads them itself.
+    export XDG_CONFIG_HOME=$OUT/config KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
+    export XDG_CURRENT_DESKTOP=KDE
+    mkdir -p "$XDG_CONFIG_HOME"
+    cp "$here/breeze-dark-kdeglobals" "$XDG_CONFIG_HOME/kdeglobals"
+    start "$PROJECT1"
+    form=$(window Form1)
+    focus "$form"
+    for y in 403 451 499; do type_into "$form" 208 "$y" 7; done
+    click "$form" 208 548
+    poll_for_results() {
+      import -window "$form" dark.png
+      [ "$(convert dark.png -crop 200x20+120+595 +repage -unique-colors txt:- | wc -l)" -gt 3 ]
+    }
+    wait_for "no results" poll_for_results
+    expect_readable dark.png <<EOF
+heading 110 8 310 36
+prompt 8 336 150 34
+edge_names 146 391 20 120
+volume 118 592 300 24
+surface 118 632 300 24
+Edit1 171 395 74 17
+Edit2 171 443 74 17
+Edit3 171 491 74 17
+Button1 171 539 74 19
+EOF
+    "$CLOSE_WINDOW" "$form"
+    expect_exit 0
+    ;;
+
+  *)
+    fail "unknown scenario $scenario"
+    ;;
+esac

@@ -1,0 +1,132 @@
+// Whatever the results and the desktop's colour scheme, every text on the
+// window is whole and readable.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPalette>
+#include <QTest>
+#include <cmath>
+
+#include "main_window_fixture.h"
+#include "table.h"
+
+namespace {
+
+using table::PrintTo;
+
+struct Edges {
+  const char* tag;
+  QString edge;  // all three
+  QString volume;
+};
+
+class LargestResults : public MainWindow, public testing::WithParamInterface<Edges> {};
+
+// Where every control is, but for the result labels, which grow.
+std::vector<QRect> Places(const TForm1& form) {
+  std::vector<QRect> places;
+  for (const QWidget* control : form.findChildren<QWidget*>()) {
+    if (control != form.Label6 && control != form.Label7) places.push_back(control->geometry());
+  }
+  return places;
+}
+
+TEST_P(LargestResults, WidenTheWindowToShowBothCaptionsWhole) {
+  const std::vector<QRect> before = Places(*form);
+  EnterEdges(GetParam().edge, GetParam().edge, GetParam().edge);
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  ASSERT_EQ(form->Label6->text(), kVolumePrefix + GetParam().volume);
+  for (const TLabel* label : {form->Label6, form->Label7}) {
+    EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+    EXPECT_TRUE(form->rect().contains(label->geometry())) << label->objectName().toStdString();
+  }
+  const int widest = std::max(form->Label6->geometry().right(), form->Label7->geometry().right());
+  EXPECT_EQ(form->width(), widest + 1 + 8) << "an 8-pixel margin on the right";
+  EXPECT_EQ(form->height(), 678);
+  EXPECT_EQ(Places(*form), before) << "a control moved";
+
+  // A smaller result later leaves the window as wide as the user has seen it.
+  const int width = form->width();
+  EnterEdges("2", "3", "4");
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  EXPECT_EQ(form->width(), width);
+}
+
+const Edges kLargest[] = {
+    {"most_negative", "-2147483648", "-9903520314283042199192993792"},
+    {"most_positive", "2147483647", "9903520300447984150353281023"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Edges, LargestResults, testing::ValuesIn(kLargest),
+                         testing::PrintToStringParamName());
+
+TEST_F(MainWindow, SmallResultsLeaveTheLaidOutSize) {
+  EnterEdges("2", "3", "4");
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  EXPECT_EQ(form->size(), QSize(432, 678));
+}
+
+double Luminance(QRgb pixel) {
+  const auto linear = [](int channel) {
+    const double value = channel / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) +
+         0.0722 * linear(qBlue(pixel));
+}
+
+double Contrast(QRgb a, QRgb b) {
+  const double first = Luminance(a);
+  const double second = Luminance(b);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The contrast of a text's strongest pixel against the colour most of its
+// area has, its background.
+double TextContrast(const QImage& area) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < area.height(); ++y) {
+    for (int x = 0; x < area.width(); ++x) ++counts[area.pixel(x, y)];
+  }
+  const QRgb background = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                            return a.second < b.second;
+                          })->first;
+  double strongest = 1;
+  for (const auto& [pixel, count] : counts)
+    strongest = std::max(strongest, Contrast(pixel, background));
+  return strongest;
+}
+
+// A dark desktop scheme, as the application's palette.
+class DarkScheme : public MainWindow {
+ protected:
+  void SetUp() override {
+    QPalette dark(QColor(0x31, 0x36, 0x3b), QColor(0x2a, 0x2e, 0x32));
+    dark.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
+    dark.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
+    dark.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
+    dark.setColor(QPalette::Base, QColor(0x1b, 0x1e, 0x20));
+    QApplication::setPalette(dark);
+    MainWindow::SetUp();
+  }
+  void TearDown() override { QApplication::setPalette(light_); }
+
+ private:
+  const QPalette light_ = QApplication::palette();
+};
+
+TEST_F(DarkScheme, LeavesEveryTextReadable) {
+  EnterEdges("2", "3", "4");
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  const QImage window = form->grab().toImage();
+  for (const QWidget* control : form->findChildren<QWidget*>()) {
+    if (control == form->Image1) continue;
+    // The frame of an entry or the button is no text; its inside is.
+    const int frame = qobject_cast<const TLabel*>(control) ? 0 : 3;
+    const QImage area = window.copy(control->geometry().adjusted(frame, frame, -frame, -frame));
+    EXPECT_GE(TextContrast(area), 4.5) << control->objectName().toStdString();
+  }
+  EXPECT_EQ(window.pixelColor(4, 660), QColor(187, 221, 255));
+}
+
+}  // namespace
