@@ -178,9 +178,9 @@ const Screen kScreens[] = {{"screen_1920x1080", {960, 540}},
 INSTANTIATE_TEST_SUITE_P(Messages, LongReport,
                          testing::Combine(testing::ValuesIn(kLongMessages),
                                           testing::ValuesIn(kScreens)),
-                         [](const auto& info) {
-                           return std::string(std::get<LongMessage>(info.param).tag) + "_on_" +
-                                  std::get<Screen>(info.param).tag;
+                         [](const auto& row) {
+                           return std::string(std::get<LongMessage>(row.param).tag) + "_on_" +
+                                  std::get<Screen>(row.param).tag;
                          });
 
 }  // namespace
