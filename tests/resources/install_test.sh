@@ -15,7 +15,8 @@ for file in bin/project1 \
     share/icons/hicolor/48x48/apps/sk.project1.Project1.png \
     share/icons/hicolor/64x64/apps/sk.project1.Project1.png \
     share/icons/hicolor/128x128/apps/sk.project1.Project1.png \
-    share/icons/hicolor/256x256/apps/sk.project1.Project1.png; do
+    share/icons/hicolor/256x256/apps/sk.project1.Project1.png \
+    share/man/man1/project1.1.gz; do
   if [ -f "$prefix/$file" ]; then echo "installed: $file"; else echo "MISSING: $file"; status=1; fi
 done
 [ -x "$prefix/bin/project1" ] || { echo "bin/project1 is not executable"; status=1; }
