@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <cerrno>
@@ -20,7 +19,23 @@
 #include <boost/core/demangle.hpp>
 #endif
 
+#ifdef _WIN32
+#include <io.h>
+#ifndef S_ISREG
+#define S_ISREG(mode) (((mode)&S_IFMT) == S_IFREG)
+#endif
+#else
+#include <unistd.h>
+#endif
+
 namespace {
+
+#ifdef _WIN32
+// Opening a plain path on Windows meets no FIFO, terminal or symbolic link.
+constexpr int kGuardFlags = 0;
+#else
+constexpr int kGuardFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+#endif
 
 // A record must stay one block: a line feed or any other control character in
 // the text, which may be anything the user typed, would let it forge lines of
@@ -105,9 +120,7 @@ void ReportFailure(const std::string& path, const char* reason) {
 // should be; anything but a regular file is refused, so that no write can
 // block or raise SIGPIPE.
 int OpenLog(const std::string& path) {
-  const int fd =
-      ::open(path.c_str(),
-             O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | kGuardFlags, 0600);
   if (fd < 0) {
     ReportFailure(path, std::strerror(errno));
     return -1;
