@@ -30,7 +30,12 @@ case $scenario in
       *"Position: 1220,178 "*"Geometry: 432x678 "*) ;;
       *) fail "the client area is not 432 x 678 at 1220, 178" ;;
     esac
-    import -window "$form" laid_out.png
+    # Painted once the window's colour and the picture's white are both there.
+    painted() {
+      import -window "$form" laid_out.png
+      [ "$(convert laid_out.png -format '%[hex:p{4,660}] %[hex:p{80,70}]' info:)" = "BBDDFF FFFFFF" ]
+    }
+    wait_for "the window was not painted: $OUT/laid_out.png" painted
     xdotool windowsize "$form" 700 900
     wait_for "the window was not resized" eval \
       '[ "$(xdotool getwindowgeometry "$form" | grep -o "Geometry: .*")" = "Geometry: 700x900" ]'

@@ -103,7 +103,7 @@ entry_holds() { [ "$(entry_text)" = "$1" ]; }
 type_into() {
   click "$1" "$2" "$3"
   xdotool type --delay 20 -- "$4"
-  wait_for "the entry at $2, $3 does not hold \"$4\" but \"$(entry_text)\"" entry_holds "$4"
+  poll entry_holds "$4" || fail "the entry at $2, $3 holds \"$(entry_text)\", not \"$4\""
 }
 
 # Saves a screenshot of window $1 as $2.png. Waits until it matches the

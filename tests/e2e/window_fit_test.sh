@@ -58,7 +58,7 @@ report_for() {
   focus "$form"
   paste_into "$1" 208 403 "$form"
   click "$form" 208 548
-  # A pasted megabyte is laid out a few times before its box shows, which
+  # The longest entry is laid out a few times before its box shows, which
   # takes seconds in a sanitizer build.
   box=$(timeout=60 window "$(basename "$PROJECT1")")
   expect_on_screen "$box" "the report"
@@ -118,14 +118,17 @@ case $scenario in
     widened() { read -r _ _ width _ < <(geometry "$form") && [ "$width" -gt 432 ]; }
     wait_for "the window did not widen for the largest results" widened
     expect_on_screen "$form" "the window"
-    import -window "$form" results.png
-    # Both captions end before the 8-pixel margin on the right: nothing but
-    # the window's colour is there.
-    for top in 592 632; do
-      margin=$(convert results.png -crop "8x22+$((width - 8))+$top" +repage \
-        -format '%k %[hex:p{0,0}]' info:)
-      [ "$margin" = "1 BBDDFF" ] || fail "the caption at y $top reaches the margin: $margin"
-    done
+    # Both captions end before the 8-pixel margin on the right: once the
+    # widened window is painted, nothing but the window's colour is there.
+    margins_clear() {
+      import -window "$form" results.png
+      for top in 592 632; do
+        margin=$(convert results.png -crop "8x22+$((width - 8))+$top" +repage \
+          -format '%k %[hex:p{0,0}]' info:)
+        [ "$margin" = "1 BBDDFF" ] || return 1
+      done
+    }
+    wait_for "a caption reaches the right margin: $OUT/results.png" margins_clear
     "$CLOSE_WINDOW" "$form"
     expect_exit 0
     ;;
@@ -139,11 +142,13 @@ case $scenario in
     done
     ;;
 
-  report_of_a_megabyte)
+  report_of_the_longest_entry)
+    # The most an entry holds (a longer paste is cut there): too tall for the
+    # screen even wrapped, so the box leaves text out, yet copies it whole.
     export project1_debuglog=$OUT/debug.log
     rm -f "$project1_debuglog"
-    entry=$(printf '%*s' 1000000 '' | tr ' ' 1)
-    report_for "$entry" report_megabyte
+    entry=$(printf '%*s' 32767 '' | tr ' ' 1)
+    report_for "$entry" report_longest
     answer_ok_and_close
     expect_logged "$entry"
     ;;
