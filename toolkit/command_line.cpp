@@ -7,6 +7,7 @@
 namespace {
 
 constexpr std::string_view kDebugLog = "--debug-log";
+constexpr std::string_view kDebugLogIs = "--debug-log=";
 
 }  // namespace
 
@@ -16,8 +17,8 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     const std::string_view argument = argv[i];
     if (argument == kDebugLog && i + 1 < argc) {
       line.debug_log = argv[++i];
-    } else if (argument.starts_with(kDebugLog) && argument[kDebugLog.size()] == '=') {
-      line.debug_log = argument.substr(kDebugLog.size() + 1);
+    } else if (argument.starts_with(kDebugLogIs)) {
+      line.debug_log = argument.substr(kDebugLogIs.size());
     } else {
       line.unknown.emplace_back(argument);
     }
