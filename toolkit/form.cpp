@@ -126,6 +126,17 @@ void TForm::setVisible(bool visible) {
   QWidget::setVisible(visible);
 }
 
+// A window manager frames the window only once it is shown, and the frame's
+// title bar and borders push the window's far edges out by their size. The
+// first time the frame is known, the window is placed again with it; only
+// then, so that a window the user moves later stays where it is put.
+void TForm::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (placed_in_frame_ || !isVisible() || frameGeometry() == geometry()) return;
+  placed_in_frame_ = true;
+  KeepOnScreen();
+}
+
 // The screen the form's laid-out place is on; a place on no screen at all
 // stands for the form's own screen.
 void TForm::KeepOnScreen() {

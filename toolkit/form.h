@@ -63,9 +63,13 @@ class TForm : public QWidget {
  protected:
   TForm();
 
+  void moveEvent(QMoveEvent* event) override;
+
  private:
   void ReadLayout();
   void StoreControls();
   void BindEvents();
   void KeepOnScreen();
+
+  bool placed_in_frame_ = false;
 };

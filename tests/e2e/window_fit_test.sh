@@ -107,6 +107,37 @@ case $scenario in
     expect_exit 0
     ;;
 
+  window_framed_on_1366x768_screen)
+    # A window manager frames the window only once it is shown: its title bar
+    # and borders, too, end up on the screen, with the frame's top left corner
+    # moved the least distance.
+    openbox >/dev/null 2>&1 &
+    manager=$!
+    trap 'kill "$manager" "${pid:-}" 2>/dev/null || true' EXIT
+    managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+    wait_for "the window manager did not start" managed
+    start "$PROJECT1"
+    form=$(window Form1)
+    trap 'kill "$manager" "$pid" 2>/dev/null || true' EXIT
+    # The frame's left, right, top and bottom widths.
+    extents() { xprop -id "$form" _NET_FRAME_EXTENTS | grep -o "[0-9, ]*$" | tr -d ,; }
+    framed() { [ -n "$(extents)" ]; }
+    wait_for "the window manager did not frame the window" framed
+    frame_in_the_corner() {
+      local left right top bottom x y w h
+      read -r left right top bottom < <(extents)
+      read -r x y w h < <(geometry "$form")
+      frame="$((x - left)), $((y - top)), $((w + left + right)) x $((h + top + bottom))"
+      [ $((x + w + right)) -eq "$screen_width" ] && [ $((y + h + bottom)) -eq "$screen_height" ]
+    }
+    poll frame_in_the_corner ||
+      fail "the frame at $frame is not moved the least distance wholly onto the screen"
+    echo "the frame at $frame"
+    import -window root screen.png
+    "$CLOSE_WINDOW" "$form"
+    expect_exit 0
+    ;;
+
   largest_results_most_negative | largest_results_most_positive)
     edge=-2147483648
     [ "$scenario" = largest_results_most_positive ] && edge=2147483647
