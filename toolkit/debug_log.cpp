@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <set>
+#include <utility>
 
 #include "toolkit/command_line.h"
 
@@ -41,29 +43,23 @@ constexpr int kGuardFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 // the text, which may be anything the user typed, would let it forge lines of
 // its own. The backslash is escaped too, so that every escape reads one way.
 QString Escaped(const QString& text) {
+  static const std::pair<QChar, QString> kShortEscapes[] = {{u'\\', QStringLiteral("\\\\")},
+                                                            {u'\n', QStringLiteral("\\n")},
+                                                            {u'\r', QStringLiteral("\\r")},
+                                                            {u'\t', QStringLiteral("\\t")}};
   QString escaped;
   escaped.reserve(text.size());
   for (const QChar c : text) {
-    switch (c.unicode()) {
-      case '\\':
-        escaped += QStringLiteral("\\\\");
-        break;
-      case '\n':
-        escaped += QStringLiteral("\\n");
-        break;
-      case '\r':
-        escaped += QStringLiteral("\\r");
-        break;
-      case '\t':
-        escaped += QStringLiteral("\\t");
-        break;
-      default:
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-            c.category() == QChar::Separator_Paragraph) {
-          escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
-        } else {
-          escaped += c;
-        }
+    const auto* const short_escape =
+        std::find_if(std::begin(kShortEscapes), std::end(kShortEscapes),
+                     [c](const auto& entry) { return entry.first == c; });
+    if (short_escape != std::end(kShortEscapes)) {
+      escaped += short_escape->second;
+    } else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+               c.category() == QChar::Separator_Paragraph) {
+      escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
+    } else {
+      escaped += c;
     }
   }
   return escaped;
