@@ -93,14 +93,23 @@ expect_readable() {
 }
 
 case $scenario in
-  window_on_1366x768_screen | window_on_1024x768_screen)
+  window_on_1366x768_screen | window_on_1024x768_screen | window_at_scale_2_on_2560x1440_screen)
     # Where the layout's place 1220, 178 is off the screen, the window moves
-    # the least distance, left and up, that brings it wholly onto it.
+    # the least distance, left and up, that brings it wholly onto it. On a
+    # high-density screen drawn at twice the size, the window has twice the
+    # pixels and the screen half its pixels' room.
+    scale=1
+    if [ "$scenario" = window_at_scale_2_on_2560x1440_screen ]; then
+      export QT_SCALE_FACTOR=2
+      scale=2
+    fi
     start "$PROJECT1"
     form=$(window Form1)
     expect_on_screen "$form" "the window"
-    read -r x y _ _ < <(geometry "$form")
-    [ "$x" -eq $((screen_width - 432)) ] && [ "$y" -eq $((screen_height - 678)) ] ||
+    read -r x y w h < <(geometry "$form")
+    [ "$w" -eq $((432 * scale)) ] && [ "$h" -eq $((678 * scale)) ] ||
+      fail "the window is $w x $h, not 432 x 678 at a scale of $scale"
+    [ "$x" -eq $((screen_width - w)) ] && [ "$y" -eq $((screen_height - h)) ] ||
       fail "the window is at $x, $y, not moved the least distance onto the screen"
     import -window "$form" window.png
     "$CLOSE_WINDOW" "$form"
