@@ -3,8 +3,9 @@
 #include <QLineEdit>
 #include <string>
 
-// A single-line entry that takes any text. Its whole text is selected when it
-// gains the focus by keyboard, or by a click once the mouse button is released.
+// A single-line entry that takes any text but a NUL. Its whole text is
+// selected when it gains the focus by keyboard, or by a click once the mouse
+// button is released.
 class TEdit : public QLineEdit {
   Q_OBJECT
 

@@ -123,4 +123,14 @@ TEST_F(BadInput, PastedInvalidUtf8IsRefused) {
   ExpectRefusedAndUnchanged();
 }
 
+// A NUL cannot be part of an entry: pasted, it is dropped, so that what the
+// window reads is the text in view and not only its part before the NUL.
+TEST_F(BadInput, PastedNulIsDroppedAndTheRestRefused) {
+  auto* data = new QMimeData;
+  data->setText(QString::fromUtf8("7\0abc", 5));
+  PasteIntoEdit1(data);
+  EXPECT_EQ(form->Edit1->text(), "7abc");
+  ExpectRefusedAndUnchanged();
+}
+
 }  // namespace
