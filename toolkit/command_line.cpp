@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "toolkit/escaped.h"
+
 namespace {
 
 constexpr std::string_view kDebugLog = "--debug-log";
@@ -29,6 +31,7 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
 void ReportUnknownArguments(int argc, char* argv[]) {
   for (const std::string& argument : ReadCommandLine(argc, argv).unknown) {
     std::fprintf(stderr, "%s: unknown option \"%s\" ignored\n",
-                 qPrintable(QCoreApplication::applicationName()), argument.c_str());
+                 qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(Escaped(QString::fromLocal8Bit(argument))));
   }
 }

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "toolkit/command_line.h"
+#include "toolkit/escaped.h"
 
 #if __has_include(<execinfo.h>)
 #include <dlfcn.h>
@@ -38,32 +39,6 @@ constexpr int kGuardFlags = 0;
 #else
 constexpr int kGuardFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 #endif
-
-// A record must stay one block: a line feed or any other control character in
-// the text, which may be anything the user typed, would let it forge lines of
-// its own. The backslash is escaped too, so that every escape reads one way.
-QString Escaped(const QString& text) {
-  static const std::pair<QChar, QString> kShortEscapes[] = {{u'\\', QStringLiteral("\\\\")},
-                                                            {u'\n', QStringLiteral("\\n")},
-                                                            {u'\r', QStringLiteral("\\r")},
-                                                            {u'\t', QStringLiteral("\\t")}};
-  QString escaped;
-  escaped.reserve(text.size());
-  for (const QChar c : text) {
-    const auto* const short_escape =
-        std::find_if(std::begin(kShortEscapes), std::end(kShortEscapes),
-                     [c](const auto& entry) { return entry.first == c; });
-    if (short_escape != std::end(kShortEscapes)) {
-      escaped += short_escape->second;
-    } else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-               c.category() == QChar::Separator_Paragraph) {
-      escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
-    } else {
-      escaped += c;
-    }
-  }
-  return escaped;
-}
 
 #if __has_include(<execinfo.h>)
 std::string Hex(std::uintptr_t value) {

@@ -128,7 +128,7 @@ new_file|--debug-log=logs/new.log||
 blank_instead_of_equals|--debug-log logs/blank.log||
 environment||logs/environment.log|
 option_before_environment|--debug-log=logs/option.log|logs/not-this.log|
-unknown_option|--bogus --debug-log=logs/unknown.log||
+unknown_option|--bogus $'--x\e]0;t\a' --debug-log=logs/unknown.log||
 not_utf8|--debug-log="\$latin1"||
 fifo_without_reader|--debug-log=logs/fifo||"logs/fifo": No such device or address
 fifo_with_reader|--debug-log=logs/fifo||"logs/fifo": not a regular file
@@ -154,6 +154,8 @@ CASES
     [ ! -e logs/not-this.log ] || fail "the variable won over the option"
     [ -s "$latin1" ] || fail "no log under the name's own bytes: $(ls logs)"
     said unknown_option.stderr 'unknown option "--bogus" ignored'
+    # Shown with its escape sequence escaped, it cannot retitle the terminal.
+    said unknown_option.stderr 'unknown option "--x\u001b]0;t\u0007" ignored'
     [ "$(cat secret)" = secret ] || fail "the planted link's target was written"
     [ "$(cat logs/read-only.log)" = "" ] || fail "the read-only log was written"
     [ "$(md5sum <"$theirs")" = "$theirs_before" ] || fail "$theirs was written"
