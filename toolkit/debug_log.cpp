@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
