@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QFont>
 
-#include "toolkit/window_icon.h"
+#include "toolkit/application/window_icon.h"
 
 void SetUpAppearance() {
   // Both are narrow faces; these are their closest kin among Debian's fonts.

@@ -1,5 +1,5 @@
 #include "appearance.h"
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 #include "unit1.h"
 
 int main(int argc, char* argv[]) {

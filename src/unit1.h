@@ -1,10 +1,10 @@
 #pragma once
 
-#include "toolkit/button.h"
-#include "toolkit/edit.h"
-#include "toolkit/form.h"
-#include "toolkit/image.h"
-#include "toolkit/label.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/edit.h"
+#include "toolkit/controls/image.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/forms/form.h"
 
 // The main window: three entries for the edges a, b and c, a button that
 // calculates, and two labels for the volume and the surface area. Its controls

@@ -87,6 +87,35 @@ case $scenario in
     expect_exit 0
     ;;
 
+  keyboard_only | keyboard_only_under_a_window_manager)
+    # Tab from the button to each entry, type, Tab back to the button, Enter:
+    # no click ever gives the window the focus, with a window manager or
+    # without one. After a report, the keys reach the window again.
+    if [ "$scenario" = keyboard_only_under_a_window_manager ]; then
+      openbox >/dev/null 2>&1 &
+      manager=$!
+      trap 'kill "$manager" "${pid:-}" 2>/dev/null || true' EXIT
+      managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+      wait_for "the window manager did not start" managed
+    fi
+    start "$PROJECT1"
+    [ -z "${manager:-}" ] || trap 'kill "$manager" "$pid" 2>/dev/null || true' EXIT
+    form=$(window Form1)
+    wait_for "the window did not take the keyboard focus when shown" has_focus "$form"
+    xdotool key Return
+    box=$(window "$(basename "$PROJECT1")")
+    wait_for "the report did not take the keyboard focus" has_focus "$box"
+    xdotool key Return
+    wait_for "the window did not take the keyboard focus back from the report" has_focus "$form"
+    xdotool key Tab type 2
+    xdotool key Tab type 3
+    xdotool key Tab type 4
+    xdotool key Tab Return
+    like_reference "$form" calculated
+    "$CLOSE_WINDOW" "$form"
+    expect_exit 0
+    ;;
+
   start_up_failure_ok | start_up_failure_cancel)
     start "$PROJECT1_WITHOUT_LAYOUT"
     box=$(window "$(basename "$PROJECT1_WITHOUT_LAYOUT")")

@@ -61,21 +61,40 @@ case $scenario in
     ;;
 
   no_display)
+    # Qt chooses the platform; whichever it tries and cannot open, the program
+    # says so in one line, each display named and escaped, and ends with exit
+    # code 1 instead of aborting with Qt's list of plugins.
     free=$(cd /tmp/.X11-unix && for n in $(seq 31000 31999); do [ -e "X$n" ] || { echo $n; break; }; done)
-    for display in "" ":$free"; do
-      code=0
-      if [ -n "$display" ]; then
-        DISPLAY=$display timeout 20 "$PROJECT1" 2>stderr.txt || code=$?
-        expected="cannot open the X display \"$display\""
-      else
-        env -u DISPLAY timeout 20 "$PROJECT1" 2>stderr.txt || code=$?
-        expected="cannot open an X display: DISPLAY is not set"
-      fi
-      [ "$code" -eq 1 ] || fail "DISPLAY=\"$display\": exit code $code, expected 1: $(cat stderr.txt)"
-      [ "$(wc -l <stderr.txt)" -eq 1 ] || fail "DISPLAY=\"$display\": not one line: $(cat stderr.txt)"
-      said stderr.txt "$app: $expected"
-      echo "DISPLAY=\"$display\": $(cat stderr.txt)"
-    done
+    mkdir -p -m 700 runtime
+    no_x=(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$OUT/runtime")
+    # Usage: ends_saying EXPECTED [NAME=VALUE...]
+    ends_saying() {
+      local expected=$1 code=0
+      shift
+      "${no_x[@]}" "$@" timeout 20 "$PROJECT1" 2>stderr.txt || code=$?
+      [ "$code" -eq 1 ] || fail "$*: exit code $code, expected 1: $(cat stderr.txt)"
+      [ "$(wc -l <stderr.txt)" -eq 1 ] || fail "$*: not one line: $(cat stderr.txt)"
+      [ "$(cat stderr.txt)" = "$app: $expected" ] ||
+        fail "$*: standard error says \"$(cat stderr.txt)\", not \"$app: $expected\""
+      echo "$*: $(cat stderr.txt)"
+    }
+    ends_saying "cannot open an X display: DISPLAY is not set"
+    ends_saying "cannot open the X display \":$free\"" DISPLAY=":$free"
+    ends_saying "cannot open the X display \":$free\\u001b]0;x\\u0007\"" DISPLAY=":$free"$'\e]0;x\a'
+    # A Wayland session whose compositor is gone: Qt tries Wayland, then X11.
+    ends_saying "cannot open the Wayland display \"gone\"; cannot open an X display: DISPLAY is not set" \
+      XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=gone
+    ends_saying "cannot open the Wayland display \"wayland-0\"" QT_QPA_PLATFORM=wayland
+
+    # Where Qt has another platform to fall back on, the program starts on
+    # it: once Qt is up it passes on what it said on the way.
+    start "${no_x[@]}" QT_QPA_PLATFORM="xcb;offscreen" DISPLAY=":$free" "$PROJECT1" 2>stderr.txt
+    fell_back() { grep -q "could not connect to display :$free" stderr.txt; }
+    wait_for "the program did not start on its second platform: $(cat stderr.txt)" fell_back
+    running || fail "the program ended on its second platform: $(cat stderr.txt)"
+    grep -q "cannot open" stderr.txt && fail "the program said it cannot open a display: $(cat stderr.txt)"
+    kill "$pid"
+    echo "fell back to the offscreen platform"
     ;;
 
   debug_log_targets)

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "label_ink.h"
 #include "main_window_fixture.h"
 #include "next_report.h"
 #include "table.h"
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 
 namespace {
 
@@ -113,26 +118,64 @@ TEST_F(MainWindow, ClickingTheVolumeLabelChangesNothing) {
   EXPECT_EQ(form->Label7->text(), kSurfacePrefix + "52");
 }
 
-using MainWindowDeathTest = MainWindow;
+// The program's endings, as the event loop returns them to the application.
+class MainWindowEnding : public MainWindow {
+ protected:
+  // Runs `clicks` in the event loop, and the loop until an ending ends it;
+  // gives the exit code it returns.
+  static int RunEventLoopWith(const std::function<void()>& clicks) {
+    QTimer::singleShot(0, clicks);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+      ADD_FAILURE() << "the event loop did not end within 10 s";
+      QCoreApplication::exit(-1);
+    });
+    watchdog.start(10'000);
+    return QApplication::exec();
+  }
+};
 
-TEST_F(MainWindowDeathTest, CancelEndsTheProgramWithExitCodeZero) {
-  EXPECT_EXIT(
-      {
-        NextReport report(Qt::Key_Escape);
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-      },
-      testing::ExitedWithCode(0), "");
+// Counts the message boxes shown while alive, however briefly: a box shown
+// once its loop is told to end closes at once.
+class BoxesShown : public QObject {
+ public:
+  BoxesShown() { qApp->installEventFilter(this); }
+
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched)) ++count;
+    return false;
+  }
+};
+
+TEST_F(MainWindowEnding, CancelEndsTheEventLoopWithExitCodeZeroAndNothingMoreIsReported) {
+  NextReport report(Qt::Key_Escape);
+  const BoxesShown boxes;
+  EXPECT_EQ(RunEventLoopWith([this] {
+              QTest::mouseClick(form->Button1, Qt::LeftButton);
+              // Before the loop has ended.
+              QTest::mouseClick(form->Button1, Qt::LeftButton);
+            }),
+            0);
+  EXPECT_TRUE(report.shown);
+  EXPECT_EQ(boxes.count, 1) << "a report after Cancel";
+
+  // Once that loop has ended, a loop run again reports as before.
+  NextReport again;
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  EXPECT_TRUE(again.shown);
 }
 
-TEST_F(MainWindowDeathTest, AnErrorDuringAReportEndsTheProgramAsFailed) {
-  EXPECT_EXIT(
-      {
-        NextReport report(Qt::Key_Return, [] {
-          Application.HandleException(std::make_exception_ptr(Exception("second")));
-        });
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-      },
-      testing::ExitedWithCode(TApplication::kErrorExitCode), "");
+TEST_F(MainWindowEnding, AnErrorDuringAReportEndsTheEventLoopAsFailed) {
+  NextReport report(Qt::Key_Return, [] {
+    Application.HandleException(std::make_exception_ptr(Exception("second")));
+  });
+  EXPECT_EQ(RunEventLoopWith([this] { QTest::mouseClick(form->Button1, Qt::LeftButton); }),
+            TApplication::kErrorExitCode);
+  EXPECT_TRUE(report.shown);
 }
 
 }  // namespace

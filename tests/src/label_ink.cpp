@@ -56,10 +56,14 @@ void ExpectSizedToItsText(const TLabel& label) {
   qsizetype inked = text.size();
   while (inked > 1 && text.at(inked - 1).isSpace()) --inked;
   const QFontMetricsF metrics(label.font());
+  // The font's measure of the ink rounds its right edge out to a whole
+  // pixel, which the faint antialiased edge of a glyph may not reach.
+  constexpr int kRoundedOut = 1;
   const int allowance =
       static_cast<int>(std::ceil(std::max(0.0, metrics.leftBearing(text.front())) +
                                  std::max(0.0, metrics.rightBearing(text.at(inked - 1))) +
-                                 metrics.horizontalAdvance(text.sliced(inked))));
+                                 metrics.horizontalAdvance(text.sliced(inked)))) +
+      kRoundedOut;
   EXPECT_LE(label.width(), ink.width() + allowance) << name << ": wider than its text";
   EXPECT_LE(label.height(), std::ceil(metrics.height()))
       << name << ": taller than a line of its font";

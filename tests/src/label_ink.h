@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/label.h"
+#include "toolkit/controls/label.h"
 
 // Judges a label by what the user sees on its window: the ink of its text lies
 // wholly inside the label, as much of it as the same text drawn in the same

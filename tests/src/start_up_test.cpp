@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 #include "unit1.h"
 
 // Qt's resource macros declare functions, so they must stand outside a namespace.

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "label_ink.h"
 #include "main_window_fixture.h"
 #include "table.h"
 
@@ -37,7 +38,7 @@ TEST_P(LargestResults, WidenTheWindowToShowBothCaptionsWhole) {
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   ASSERT_EQ(form->Label6->text(), kVolumePrefix + GetParam().volume);
   for (const TLabel* label : {form->Label6, form->Label7}) {
-    EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+    ExpectSizedToItsText(*label);
     EXPECT_TRUE(form->rect().contains(label->geometry())) << label->objectName().toStdString();
   }
   const int widest = std::max(form->Label6->geometry().right(), form->Label7->geometry().right());

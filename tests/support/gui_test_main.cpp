@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "next_report.h"
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,0 +1,96 @@
+#include "toolkit/application/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "qstring_printer.h"
+#include "table.h"
+
+namespace {
+
+using table::PrintTo;
+
+// argv as a program gets it: a list of writable texts.
+class Arguments {
+ public:
+  explicit Arguments(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {
+    for (std::string& argument : arguments_) argv_.push_back(argument.data());
+  }
+  int argc() const { return static_cast<int>(argv_.size()); }
+  char** argv() { return argv_.data(); }
+
+ private:
+  std::vector<std::string> arguments_;
+  std::vector<char*> argv_;
+};
+
+struct Line {
+  const char* tag;
+  std::vector<std::string> arguments;
+  std::optional<std::string> debug_log;
+  bool debug_log_without_file;
+  std::vector<std::string> unknown;
+};
+
+class ReadCommandLineTest : public testing::TestWithParam<Line> {};
+
+TEST_P(ReadCommandLineTest, TakesTheLastDebugLogAndNamesEverythingElse) {
+  Arguments arguments(GetParam().arguments);
+  const CommandLine line = ReadCommandLine(arguments.argc(), arguments.argv());
+  EXPECT_EQ(line.debug_log, GetParam().debug_log);
+  EXPECT_EQ(line.debug_log_without_file, GetParam().debug_log_without_file);
+  EXPECT_EQ(line.unknown, GetParam().unknown);
+}
+
+const Line kLines[] = {
+    {"nothing", {"program"}, std::nullopt, false, {}},
+    {"option", {"program", "--debug-log=a.log"}, "a.log", false, {}},
+    {"last_option_wins", {"program", "--debug-log=a.log", "--debug-log=b.log"}, "b.log", false, {}},
+    {"option_with_a_blank", {"program", "--debug-log", "a.log"}, "a.log", false, {}},
+    {"blank_and_equals_last_wins",
+     {"program", "--debug-log", "a.log", "--debug-log=b.log"},
+     "b.log",
+     false,
+     {}},
+    {"empty_file", {"program", "--debug-log="}, "", false, {}},
+    {"option_without_a_file", {"program", "--debug-log"}, std::nullopt, true, {}},
+    {"option_without_a_file_after_one_with",
+     {"program", "--debug-log=a.log", "--debug-log"},
+     "a.log",
+     true,
+     {}},
+    {"bytes_as_given", {"program", "--debug-log=caf\xE9\n.log"}, "caf\xE9\n.log", false, {}},
+    {"unknown_in_order", {"program", "-x", "--debug-log=a.log", "y"}, "a.log", false, {"-x", "y"}},
+    {"program_name_is_no_option", {"--debug-log=a.log"}, std::nullopt, false, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, ReadCommandLineTest, testing::ValuesIn(kLines),
+                         testing::PrintToStringParamName());
+
+TEST(ProgramName, IsTheExecutablesFileNameWithoutFolderAndExtension) {
+  const std::pair<std::string, QString> kNames[] = {{"/usr/bin/project1", "project1"},
+                                                    {"project1", "project1"},
+                                                    {"./build/src/project1.exe", "project1"}};
+  for (const auto& [started_as, name] : kNames) {
+    Arguments arguments({started_as});
+    EXPECT_EQ(ProgramName(arguments.argc(), arguments.argv()), name) << started_as;
+  }
+  EXPECT_EQ(ProgramName(0, nullptr), "");
+}
+
+TEST(ReportIgnoredArguments, NamesEachEscapedAndSaysWhatAFileOptionLacks) {
+  CommandLine line;
+  line.unknown = {"-x", "\x1b]0;title\x07"};
+  line.debug_log_without_file = true;
+  testing::internal::CaptureStderr();
+  ReportIgnoredArguments(line, "program");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "program: unknown option \"-x\" ignored\n"
+            "program: unknown option \"\\u001b]0;title\\u0007\" ignored\n"
+            "program: option \"--debug-log\" needs a file name; ignored\n");
+}
+
+}  // namespace

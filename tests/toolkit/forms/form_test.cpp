@@ -1,0 +1,64 @@
+#include "toolkit/forms/form.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "next_report.h"
+#include "qstring_printer.h"
+#include "test_forms.h"
+#include "toolkit/application/application.h"
+
+namespace {
+
+TEST(Form, StoresEachControlInItsFieldAndBindsItsClicks) {
+  const auto form = TForm::Create<TClickForm>();
+  ASSERT_NE(form->Button1, nullptr);
+  ASSERT_NE(form->Label1, nullptr);
+  EXPECT_EQ(form->Button1->objectName(), "Button1");
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  QTest::mouseClick(form->Label1, Qt::LeftButton, {}, QPoint(1, 1));
+  EXPECT_EQ(form->senders, (std::vector<QObject*>{form->Button1, form->Label1}));
+}
+
+TEST(Form, AnErrorFromAHandlerGoesToTheReportAndTheFormGoesOn) {
+  const auto form = TForm::Create<TClickForm>();
+  form->fail = true;
+  {
+    NextReport report;
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    ASSERT_TRUE(report.shown);
+    EXPECT_TRUE(report.text.startsWith("Button1Click failed.\n\n"));
+  }
+  form->fail = false;
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  EXPECT_EQ(form->senders.size(), 2u);
+}
+
+TEST(Form, ReleasingTheMouseOutsideALabelIsNoClick) {
+  const auto form = TForm::Create<TClickForm>();
+  QTest::mousePress(form->Label1, Qt::LeftButton, {}, QPoint(1, 1));
+  QTest::mouseRelease(form->Label1, Qt::LeftButton, {}, QPoint(-5, -5));
+  EXPECT_TRUE(form->senders.empty());
+}
+
+template <class Form>
+std::string CreationError() {
+  try {
+    TForm::Create<Form>();
+  } catch (const Exception& error) {
+    return error.Message();
+  }
+  return "created";
+}
+
+TEST(Form, RefusesALayoutThatDoesNotFitItsClass) {
+  EXPECT_EQ(CreationError<TMissingControlForm>(),
+            "TMissingControlForm.Button2 is not in the layout description");
+  EXPECT_EQ(CreationError<TWrongKindForm>(), "TWrongKindForm.Button1 is a TButton, not a TEdit");
+  EXPECT_EQ(CreationError<TUnknownHandlerForm>(),
+            "Button1.OnClick: TUnknownHandlerForm has no handler Button9Click");
+  EXPECT_EQ(CreationError<TUnclickableForm>(), "Edit1.OnClick: the control has no click event");
+}
+
+}  // namespace

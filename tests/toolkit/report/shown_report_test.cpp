@@ -1,0 +1,186 @@
+#include "toolkit/report/shown_report.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+
+#include "next_report.h"
+#include "qstring_printer.h"
+#include "table.h"
+#include "toolkit/report/report_box.h"
+
+namespace {
+
+using table::PrintTo;
+
+const QChar kIsolate = u'\u2068';
+const QChar kEndIsolate = u'\u2069';
+const QChar kBreak = u'\u200B';
+
+struct Shown {
+  const char* tag;
+  QString text;
+  QString shown;
+};
+
+class ShownTextTest : public testing::TestWithParam<Shown> {};
+
+TEST_P(ShownTextTest, IsolatesWhatCouldReorderTheSentenceAndBreaksLongRuns) {
+  EXPECT_EQ(ShownText(GetParam().text), GetParam().shown);
+}
+
+QString Broken(const QString& run) {
+  QStringList characters;
+  for (const QChar character : run) characters += character;
+  return characters.join(kBreak);
+}
+
+const QString kTwentyDigits = "12345678901234567890";
+const QString kMarks = QString(200, u'\u0301');
+
+const Shown kShownTexts[] = {
+    {"plain_entry", R"("abc" is an invalid integer.)", R"("abc" is an invalid integer.)"},
+    {"words_are_left_whole", "Press OK to ignore and risk data corruption.",
+     "Press OK to ignore and risk data corruption."},
+    {"twenty_characters_stay_whole", '"' + kTwentyDigits.first(18) + "\" is",
+     '"' + kTwentyDigits.first(18) + "\" is"},
+    {"longer_runs_get_break_opportunities", '"' + kTwentyDigits + "1\" is",
+     Broken('"' + kTwentyDigits + "1\"") + " is"},
+    {"a_character_with_its_marks_stays_one", "4" + kMarks + " is", "4" + kMarks + " is"},
+    {"right_to_left_override", u"\"\u202Ebc\" is an invalid integer."_qs,
+     u"\"\u2068\u202Ebc\u2069\" is an invalid integer."_qs},
+    {"right_to_left_letters", u"\"\u05D0\u05D1\" is"_qs, u"\"\u2068\u05D0\u05D1\u2069\" is"_qs},
+    {"arabic_digits", u"\"\u0664\u0662\" is"_qs, u"\"\u2068\u0664\u0662\u2069\" is"_qs},
+    {"quote_inside_the_entry", u"\"a\"\u202Eb\" is"_qs, u"\"\u2068a\"\u202Eb\u2069\" is"_qs},
+    {"entry_closing_an_isolate_early", u"\"\u2069\u202Ex\" is"_qs,
+     u"\"\u2068\u2068\u2069\u202Ex\u2069\" is"_qs},
+    {"entry_leaving_an_isolate_open", u"\"\u2067x\" is"_qs, u"\"\u2068\u2067x\u2069\u2069\" is"_qs},
+    {"each_line_isolated", u"\"\u202Ea\nb\" is"_qs,
+     u"\"\u2068\u202Ea\u2069\n\u2068b\u2069\" is"_qs},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, ShownTextTest, testing::ValuesIn(kShownTexts),
+                         testing::PrintToStringParamName());
+
+// What the error box showed while it was up.
+struct ShownBox {
+  bool shown = false;
+  QRect frame;
+  QRect screen;
+  QRect label;  // in the box
+  QRect box;
+  bool label_holds_its_text = false;
+  QString text;
+  QString read;  // by a screen reader
+  QString copied;
+};
+
+ShownBox ShowReport(const QString& text) {
+  ShownBox seen;
+  NextReport report(Qt::Key_Return, [&seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    seen.frame = box->frameGeometry();
+    seen.screen = box->screen()->availableGeometry();
+    seen.box = box->rect();
+    seen.label = QRect(label->mapTo(box, QPoint()), label->size());
+    seen.label_holds_its_text = label->wordWrap()
+                                    ? label->heightForWidth(label->width()) <= label->height()
+                                    : label->sizeHint().width() <= label->width();
+    seen.text = label->text();
+    seen.read = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    seen.copied = QGuiApplication::clipboard()->text();
+  });
+  ShowReportBox(text, "title");
+  seen.shown = report.shown;
+  return seen;
+}
+
+QString WithoutFormatting(QString text) {
+  return text.remove(kBreak).remove(kIsolate).remove(kEndIsolate);
+}
+
+struct LongMessage {
+  const char* tag;
+  QString entry;
+  bool shortened;
+};
+
+struct Screen {
+  const char* tag;
+  QPoint pointer;  // the box opens on the screen the pointer is on
+};
+
+class LongReport : public testing::TestWithParam<std::tuple<LongMessage, Screen>> {
+ protected:
+  void SetUp() override { QCursor::setPos(std::get<Screen>(GetParam()).pointer); }
+  void TearDown() override { QCursor::setPos(pointer_); }
+
+ private:
+  const QPoint pointer_ = QCursor::pos();
+};
+
+TEST_P(LongReport, ShowsTheWholeMessageWrappedInABoxOnTheScreen) {
+  const QString message =
+      '"' + std::get<LongMessage>(GetParam()).entry + "\" is an invalid integer.";
+  const QString text =
+      message +
+      "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+  const ShownBox seen = ShowReport(text);
+  ASSERT_TRUE(seen.shown);
+  EXPECT_TRUE(seen.screen.contains(seen.frame))
+      << "box " << seen.frame.x() << "," << seen.frame.y() << " " << seen.frame.width() << "x"
+      << seen.frame.height();
+  EXPECT_TRUE(seen.box.contains(seen.label));
+  EXPECT_TRUE(seen.label_holds_its_text);
+  EXPECT_TRUE(seen.read == text) << "a screen reader does not get the whole text";
+  EXPECT_TRUE(seen.copied == text) << "Ctrl+C does not copy the whole text";
+  const QString visible = WithoutFormatting(seen.text);
+  if (std::get<LongMessage>(GetParam()).shortened) {
+    const QString mark = u" [\u2026] "_qs;
+    ASSERT_TRUE(visible.contains(mark));
+    EXPECT_TRUE(text.startsWith(visible.first(visible.indexOf(mark))));
+    EXPECT_TRUE(text.endsWith(visible.sliced(visible.indexOf(mark) + mark.size())));
+    EXPECT_GT(visible.size(), 1000) << "shortened more than the screen needs";
+  } else {
+    EXPECT_TRUE(visible == text) << visible.toStdString();
+  }
+}
+
+QString WithOneWrongCharacter(qsizetype length) {
+  QString entry(length, '7');
+  entry[length / 2] = 'O';
+  return entry;
+}
+
+QString Words(qsizetype length) { return QString("1234 ").repeated(length / 5 + 1).first(length); }
+
+const LongMessage kLongMessages[] = {
+    {"entry_of_120", WithOneWrongCharacter(120), false},
+    {"entry_of_255", WithOneWrongCharacter(255), false},
+    {"words_of_255", Words(255), false},
+    {"entry_of_256_bytes", QString(254, ' ') + "12", false},
+    {"megabyte", QString(500'000, '1') + QString(500'000, '2'), true},
+};
+
+const Screen kScreens[] = {{"screen_1920x1080", {960, 540}},
+                           {"screen_1366x768", {1920 + 683, 384}}};
+
+INSTANTIATE_TEST_SUITE_P(Messages, LongReport,
+                         testing::Combine(testing::ValuesIn(kLongMessages),
+                                          testing::ValuesIn(kScreens)),
+                         [](const auto& row) {
+                           return std::string(std::get<LongMessage>(row.param).tag) + "_on_" +
+                                  std::get<Screen>(row.param).tag;
+                         });
+
+}  // namespace

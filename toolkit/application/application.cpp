@@ -1,0 +1,88 @@
+#include "toolkit/application/application.h"
+
+#include "toolkit/application/command_line.h"
+#include "toolkit/application/display.h"
+#include "toolkit/controls/event.h"
+#include "toolkit/report/error_report.h"
+
+TApplication Application;
+
+namespace {
+
+// Qt ends the program itself with exit() when it loses its display.
+struct TearDownAtExit {
+  ~TearDownAtExit() { Application.TearDown(); }
+};
+
+}  // namespace
+
+int TApplication::Main(int argc, char* argv[], const std::function<void()>& startup) {
+  argc_ = argc;
+  argv_ = argv;
+  title_ = ProgramName(argc, argv);
+  try {
+    startup();
+  } catch (...) {
+    // A program that could not start must not look as if it had run: whatever
+    // the answer, it ends with the error's exit code.
+    if (!ending_) Report(std::current_exception());
+    Terminate(kErrorExitCode);
+  }
+  TearDown();
+  return ending_.value_or(exit_code_);
+}
+
+void TApplication::Initialize() {
+  if (qt_) return;
+  qt_ = OpenDisplay(argc_, argv_, title_, kNoDisplayExitCode);
+  // Whoever calls exit() from here on, as Qt does on a lost display, the
+  // windows must go while the Qt they belong to is still whole: exit()
+  // destroys the calling thread's thread_local objects before any static
+  // object, Qt's own among them.
+  thread_local const TearDownAtExit tear_down_at_exit;
+  // An ending holds until the event loop it ends has returned; a loop run
+  // afterwards, as a test runs one, starts afresh.
+  QObject::connect(qt_.get(), &QCoreApplication::aboutToQuit, [this] { ending_.reset(); });
+  SetEventErrorHandler([this](std::exception_ptr error) { HandleException(error); });
+
+  const CommandLine line = ReadCommandLine(argc_, argv_);
+  ReportIgnoredArguments(line, title_);
+  debug_log_ = line.debug_log.value_or(qgetenv(qPrintable(title_ + "_debuglog")).toStdString());
+}
+
+void TApplication::Run() {
+  if (forms_.empty() || ending_) return;
+  forms_.front()->show();
+  CloseWhenDestroyedFromOutside(*forms_.front());
+  exit_code_ = QApplication::exec();
+}
+
+void TApplication::HandleException(std::exception_ptr error) {
+  if (ending_) return;
+  if (reporting_) {
+    Terminate(kErrorExitCode);
+  } else if (!Report(error)) {
+    Terminate(0);
+  }
+}
+
+void TApplication::Terminate(int exit_code) {
+  if (ending_) return;
+  ending_ = exit_code;
+  // Ends every event loop, a report's own among them.
+  QCoreApplication::exit(exit_code);
+}
+
+void TApplication::TearDown() {
+  forms_.clear();
+  qt_.reset();
+}
+
+bool TApplication::Report(std::exception_ptr error) {
+  Initialize();
+  reporting_ = true;
+  const bool ok =
+      ErrorReport(title_, debug_log_).Show(error, QStringLiteral("TApplication.HandleException"));
+  reporting_ = false;
+  return ok;
+}

@@ -1,0 +1,135 @@
+#include "toolkit/application/display.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "toolkit/report/escaped.h"
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define PROJECT1_X11 1
+#endif
+
+namespace {
+
+// What Qt says while it starts, held back: Qt tries each platform of its
+// choice in turn, and only once none could start is it clear whether its
+// warnings were about displays that are not there.
+class StartUpMessages {
+ public:
+  StartUpMessages(const QString& program, int exit_code) {
+    program_ = program;
+    exit_code_ = exit_code;
+    previous_ = qInstallMessageHandler(Hold);
+  }
+
+  // Qt has started: what it said is passed on as it would have said it.
+  ~StartUpMessages() { PassOn(); }
+
+  StartUpMessages(const StartUpMessages&) = delete;
+  StartUpMessages& operator=(const StartUpMessages&) = delete;
+
+ private:
+  struct Held {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString message;
+  };
+
+  static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    NoteDisplayFailure(message);
+    if (type == QtFatalMsg && !failures_.isEmpty()) {
+      const QString line = program_ + ": " + failures_.join("; ");
+      std::fputs(qPrintable(Escaped(line) + '\n'), stderr);
+      std::fflush(stderr);
+      // Nothing has been made yet that would need taking down.
+      std::_Exit(exit_code_);
+    }
+    held_.push_back(
+        {type, context.file, context.function, context.category, context.line, message});
+    // Any other fatal error is Qt's to report, and Qt aborts once it is said.
+    if (type == QtFatalMsg) PassOn();
+  }
+
+  static void PassOn() {
+    qInstallMessageHandler(previous_);
+    for (const Held& held : held_) {
+      const QMessageLogContext context(held.file.constData(), held.line, held.function.constData(),
+                                       held.category.constData());
+      previous_(held.type, context, held.message);
+    }
+    held_.clear();
+    failures_.clear();
+  }
+
+  // Qt's platform plugins say in their own words which display they could
+  // not open.
+  static void NoteDisplayFailure(const QString& message) {
+    static const QString kX11 = QStringLiteral("could not connect to display ");
+    if (message.startsWith(kX11)) {
+      const QString display = message.sliced(kX11.size());
+      failures_ += display.isEmpty()
+                       ? QStringLiteral("cannot open an X display: DISPLAY is not set")
+                       : "cannot open the X display \"" + display + '"';
+    } else if (message.startsWith(QStringLiteral("Failed to create wl_display"))) {
+      // The compositor's socket, as Wayland names it when nothing else does.
+      QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+      if (display.isEmpty()) display = QStringLiteral("wayland-0");
+      failures_ += "cannot open the Wayland display \"" + display + '"';
+    }
+  }
+
+  static inline QString program_;
+  static inline int exit_code_ = 1;
+  static inline QtMessageHandler previous_ = nullptr;
+  static inline std::vector<Held> held_;
+  static inline QStringList failures_;
+};
+
+#ifdef PROJECT1_X11
+class DestroyNotifyFilter : public QObject, public QAbstractNativeEventFilter {
+ public:
+  explicit DestroyNotifyFilter(QWidget& window)
+      : QObject(&window), window_(window), id_(static_cast<xcb_window_t>(window.winId())) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY &&
+        static_cast<const xcb_destroy_notify_event_t*>(message)->window == id_) {
+      // Closed from the event loop, once Qt is done with this event.
+      QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  xcb_window_t id_;
+};
+#endif
+
+}  // namespace
+
+std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[], const QString& program,
+                                          int exit_code) {
+  const StartUpMessages held(program, exit_code);
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+void CloseWhenDestroyedFromOutside(QWidget& window) {
+#ifdef PROJECT1_X11
+  if (QGuiApplication::platformName() == "xcb") new DestroyNotifyFilter(window);
+#else
+  (void)window;
+#endif
+}

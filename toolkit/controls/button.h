@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QPushButton>
+
+#include "toolkit/controls/event.h"
+
+// A push button. While it has the focus, Enter presses it as Space does, so it
+// acts as the window's default button only then.
+class TButton : public QPushButton, public Clickable {
+  Q_OBJECT
+
+ public:
+  explicit TButton(QWidget* parent = nullptr);
+};

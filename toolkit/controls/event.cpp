@@ -1,0 +1,28 @@
+#include "toolkit/controls/event.h"
+
+#include <utility>
+
+namespace {
+
+EventErrorHandler& Handler() {
+  static EventErrorHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+EventErrorHandler SetEventErrorHandler(EventErrorHandler handler) {
+  return std::exchange(Handler(), std::move(handler));
+}
+
+void Clickable::Click(QObject* sender) {
+  if (!OnClick) return;
+  try {
+    OnClick(sender);
+  } catch (...) {
+    // Still inside the handler of the error, so that with no one to hand it
+    // to, terminating names the error rather than ending without a word.
+    if (!Handler()) std::terminate();
+    Handler()(std::current_exception());
+  }
+}

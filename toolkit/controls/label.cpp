@@ -1,0 +1,57 @@
+#include "toolkit/controls/label.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cstdlib>
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+  // Texts come from the user: shown as they are, never as markup.
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setWordWrap(false);
+  adjustSize();
+}
+
+void TLabel::SetCaption(const QString& caption) {
+  setText(caption);
+  FitText();
+}
+
+void TLabel::SetCaption(const std::string& caption) { SetCaption(QString::fromStdString(caption)); }
+
+int TLabel::FontHeight() const { return -font().pixelSize(); }
+
+void TLabel::SetFontHeight(int height) {
+  if (height == 0) return;  // the default size
+  QFont resized = font();
+  resized.setPixelSize(std::abs(height));
+  setFont(resized);
+}
+
+QSize TLabel::sizeHint() const {
+  // Exactly the text's extent: an empty label is a single pixel. Where the
+  // antialiased edge of the last glyph reaches past the text's advance, as a
+  // 4 may, the label reaches as far, so that no pixel of the text is cut off.
+  if (text().isEmpty()) return {1, 1};
+  const QFontMetrics metrics = fontMetrics();
+  const int ink_right = metrics.tightBoundingRect(text()).right() + 1;
+  return {std::max(metrics.horizontalAdvance(text()), ink_right), metrics.height()};
+}
+
+void TLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) FitText();
+}
+
+void TLabel::FitText() {
+  adjustSize();
+  emit Fitted();
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    Click(this);
+  }
+}

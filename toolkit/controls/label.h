@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLabel>
+#include <string>
+
+#include "toolkit/controls/event.h"
+
+// A transparent single-line label that sizes itself to the ink of its text,
+// keeping its left and top edges, and says so, so that whatever holds it can
+// make room for it.
+class TLabel : public QLabel, public Clickable {
+  Q_OBJECT
+  // The font's character height in pixels as a negative number, as layouts
+  // give it: the em height, without the font's internal leading. Qt sizes
+  // fonts by the em alone, so a positive height is taken as the same size.
+  Q_PROPERTY(QString Caption READ text WRITE SetCaption)
+  Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+
+ public:
+  explicit TLabel(QWidget* parent = nullptr);
+
+  void SetCaption(const QString& caption);
+  void SetCaption(const std::string& caption);
+
+  int FontHeight() const;
+  void SetFontHeight(int height);
+
+  QSize sizeHint() const override;
+
+ signals:
+  // Emitted each time the label has sized itself to its text.
+  void Fitted();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void FitText();
+};

@@ -1,0 +1,160 @@
+#include "toolkit/forms/form.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QMetaProperty>
+#include <QPalette>
+#include <QScreen>
+#include <cmath>
+
+#include "toolkit/controls/event.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/forms/form_loader.h"
+#include "toolkit/forms/screen_placement.h"
+
+bool RequireDerivedFormResource = false;
+
+namespace {
+
+// What layouts keep between their controls and the form's edges.
+constexpr int kEdgeMargin = 8;
+
+// The program's own start-up failure message, kept word for word, though it
+// names a constructor, CreateNew, that this toolkit does not have.
+std::string MissingLayoutMessage(const QString& class_name) {
+  return "Form resource " + class_name.toStdString() +
+         " not found. For resourceless forms CreateNew constructor must be used. See the global "
+         "variable RequireDerivedFormResource.";
+}
+
+// Relative luminance, as contrast ratios are reckoned from it.
+double Luminance(const QColor& color) {
+  const auto linear = [](double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+         0.0722 * linear(color.blueF());
+}
+
+// Black or white, whichever has the higher contrast ratio with `background`.
+QColor TextColorOn(const QColor& background) {
+  const double lighter = Luminance(background) + 0.05;
+  return lighter / 0.05 >= 1.05 / lighter ? Qt::black : Qt::white;
+}
+
+}  // namespace
+
+TForm::TForm() { setAutoFillBackground(true); }
+
+void TForm::ReadLayout() {
+  const QString class_name = QString::fromLatin1(metaObject()->className());
+  QFile description(":/forms/" + class_name.toUpper());
+  if (!description.open(QIODevice::ReadOnly)) {
+    if (RequireDerivedFormResource) throw EResNotFound(MissingLayoutMessage(class_name));
+    return;
+  }
+  LoadLayout(*this, description);
+  StoreControls();
+  BindEvents();
+  MakeRoomForLabels();
+}
+
+// Every property that a derived class declares holds one of its controls.
+void TForm::StoreControls() {
+  const QMetaObject* form_class = metaObject();
+  for (int i = staticMetaObject.propertyCount(); i < form_class->propertyCount(); ++i) {
+    const QMetaProperty field = form_class->property(i);
+    const QMetaObject* control_class = field.metaType().metaObject();
+    QObject* control = findChild<QObject*>(QString::fromLatin1(field.name()));
+    const std::string where = std::string(form_class->className()) + "." + field.name();
+    if (!control_class) throw Exception(where + " is not a control");
+    if (!control) throw Exception(where + " is not in the layout description");
+    if (!control->metaObject()->inherits(control_class)) {
+      throw Exception(where + " is a " + control->metaObject()->className() + ", not a " +
+                      control_class->className());
+    }
+    // moc puts the QObject base first, so the pointer is the same for every base class.
+    field.write(this, QVariant(field.metaType(), &control));
+  }
+}
+
+void TForm::BindEvents() {
+  for (QObject* control : findChildren<QObject*>()) {
+    const QString handler = control->property("OnClick").toString();
+    if (handler.isEmpty()) continue;
+    const std::string where = control->objectName().toStdString() + ".OnClick";
+    auto* clickable = dynamic_cast<Clickable*>(control);
+    if (!clickable) throw Exception(where + ": the control has no click event");
+    const int method = metaObject()->indexOfMethod(
+        QMetaObject::normalizedSignature(qPrintable(handler + "(QObject*)")));
+    if (method < 0) {
+      throw Exception(where + ": " + metaObject()->className() + " has no handler " +
+                      handler.toStdString());
+    }
+    // Called through the form's own meta-call, so an error from the handler
+    // passes through no frame of Qt's before the control's delivery catches it.
+    clickable->OnClick = [this, method](QObject* sender) {
+      void* arguments[] = {nullptr, &sender};
+      qt_metacall(QMetaObject::InvokeMetaMethod, method, arguments);
+    };
+  }
+}
+
+// A label grows with its text; the form widens with it, from the start.
+void TForm::MakeRoomForLabels() {
+  for (TLabel* label : findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) {
+    connect(label, &TLabel::Fitted, this, [this, label] { ShowWhole(*label); });
+    ShowWhole(*label);
+  }
+}
+
+QColor TForm::Color() const { return palette().color(QPalette::Window); }
+
+void TForm::SetColor(const QColor& color) {
+  QPalette colored = palette();
+  colored.setColor(QPalette::Window, color);
+  colored.setColor(QPalette::WindowText, TextColorOn(color));
+  setPalette(colored);
+}
+
+int TForm::Left() const { return pos().x(); }
+void TForm::SetLeft(int left) { move(left, y()); }
+int TForm::Top() const { return pos().y(); }
+void TForm::SetTop(int top) { move(x(), top); }
+
+void TForm::ShowWhole(const QWidget& control) {
+  const int width_needed = control.x() + control.width() + kEdgeMargin;
+  if (width_needed <= width()) return;
+  resize(width_needed, height());
+  if (isVisible()) KeepOnScreen();
+}
+
+// Placed before its window first exists, while its position is still the
+// one its layout gave. Shown, it asks for the keyboard focus: with no window
+// manager to give it, as in a kiosk or on a bare X server, a person using the
+// keyboard alone would otherwise never reach it. A window manager may still
+// refuse, by its own rules against stealing the focus.
+void TForm::setVisible(bool visible) {
+  if (visible && !testAttribute(Qt::WA_WState_Created)) KeepOnScreen();
+  QWidget::setVisible(visible);
+  if (visible && isWindow()) activateWindow();
+}
+
+// A window manager frames the window only once it is shown, and the frame's
+// title bar and borders push the window's far edges out by their size. The
+// first time the frame is known, the window is placed again with it; only
+// then, so that a window the user moves later stays where it is put.
+void TForm::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (placed_in_frame_ || !isVisible() || frameGeometry() == geometry()) return;
+  placed_in_frame_ = true;
+  KeepOnScreen();
+}
+
+// The screen the form's laid-out place is on; a place on no screen at all
+// stands for the form's own screen.
+void TForm::KeepOnScreen() {
+  const QScreen* screen = QGuiApplication::screenAt(pos());
+  if (!screen) screen = this->screen();
+  move(PlacedOnScreen(frameGeometry(), screen->availableGeometry()));
+}

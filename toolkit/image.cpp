@@ -1,6 +1,0 @@
-#include "toolkit/image.h"
-
-TImage::TImage(QWidget* parent) : QLabel(parent) {
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setScaledContents(false);
-}

@@ -1,0 +1,16 @@
+#include "toolkit/report/error_report.h"
+
+#include <utility>
+
+#include "toolkit/report/debug_log.h"
+#include "toolkit/report/report_box.h"
+#include "toolkit/report/report_text.h"
+
+ErrorReport::ErrorReport(QString program, std::string debug_log)
+    : program_(std::move(program)), debug_log_(std::move(debug_log)) {}
+
+bool ErrorReport::Show(std::exception_ptr error, const QString& reporter) const {
+  const QString message = ErrorMessage(error);
+  WriteDebugLog(debug_log_, reporter + ' ' + message, program_);
+  return ShowReportBox(ErrorReportText(message), program_);
+}

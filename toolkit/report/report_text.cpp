@@ -1,0 +1,36 @@
+#include "toolkit/report/report_text.h"
+
+#include <QStringDecoder>
+#include <string>
+
+#include "base/exception.h"
+
+namespace {
+
+QString DecodeMessage(const std::string& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8(bytes);
+  return utf8.hasError() ? QString::fromLocal8Bit(bytes) : text;
+}
+
+}  // namespace
+
+QString ErrorMessage(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const Exception& exception) {
+    return DecodeMessage(exception.Message());
+  } catch (const std::exception& exception) {
+    return DecodeMessage(exception.what());
+  } catch (...) {
+    return QStringLiteral("Unknown error");
+  }
+}
+
+QString ErrorReportText(const QString& message) {
+  const QString line_break = QStringLiteral("\r\n");
+  QString text = message;
+  if (!text.isEmpty() && !text.endsWith('.')) text += '.';
+  return text + line_break + line_break + "Press OK to ignore and risk data corruption." +
+         line_break + "Press Cancel to kill the program.";
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// The message of an error, decoded as UTF-8 or, when it is not valid UTF-8,
+// from the system's 8-bit encoding.
+QString ErrorMessage(std::exception_ptr error);
+
+// The report for `message`: the message ending in a full stop, a blank line,
+// and what OK and Cancel do. Lines end in CR LF.
+QString ErrorReportText(const QString& message);
