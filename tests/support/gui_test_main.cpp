@@ -1,12 +1,22 @@
-// Runs GUI tests inside the application object, on Qt's offscreen platform
-// unless another is chosen.
+// Runs GUI tests inside the application object. Unless another platform is
+// chosen, on Qt's offscreen platform with a 1920 x 1080 screen and a
+// 1366 x 768 one to its right, whether CTest, an IDE or a debugger starts it.
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include "next_report.h"
 #include "toolkit/application/application.h"
 
 int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" PROJECT1_OFFSCREEN_SCREENS);
+  }
+  // Qt wants a runtime folder of the user's own; a test run gets one of its own.
+  QTemporaryDir runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  }
   testing::InitGoogleTest(&argc, argv);
   // A death test starts the program afresh rather than forking a Qt process.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
