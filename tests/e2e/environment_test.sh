@@ -11,8 +11,7 @@ app=$(basename "$PROJECT1")
 # id is in $box.
 show_report() {
   focus "$1"
-  click "$1" 208 548
-  box=$(window "$app")
+  box=$(click_for_window "$1" Button1 "$app")
 }
 
 # Shows the report on window $1 and answers OK; the report then goes.
@@ -172,9 +171,9 @@ CASES
     xclip -selection clipboard -quiet -i pasted.txt >/dev/null 2>&1 &
     clipboard=$!
     wait_for "xclip does not own the clipboard" clipboard_owned
-    click "$form" 208 403  # Edit1
+    click_control "$form" Edit1
     xdotool key --clearmodifiers ctrl+v
-    wait_for "the entry does not hold the paste cut at 32,767 characters" \
+    wait_for "clicked $clicked and pasted: the entry does not hold the paste cut at 32,767 characters" \
       entry_holds "$(head -c 32767 pasted.txt)"
     kill "$clipboard" 2>/dev/null || true
     before=$(cpu_ticks)

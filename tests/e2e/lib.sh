@@ -3,13 +3,15 @@
 # for the state it needs and fails with a message when it does not come.
 #
 # The scenario scripts source this file; CTest gives them, in the environment:
-# PROJECT1, PROJECT1_WITHOUT_LAYOUT, CLOSE_WINDOW, REFERENCES, OUT (a folder
-# of the scenario's own for screenshots and logs, made the working directory)
-# and SANITIZED (1 in a build with AddressSanitizer, which holds freed memory
-# back, else 0).
+# PROJECT1, PROJECT1_WITHOUT_LAYOUT, CLOSE_WINDOW, REFERENCES, LAYOUT (the
+# window's Qt Designer file, where the controls are found by name), OUT (a
+# folder of the scenario's own for screenshots and logs, made the working
+# directory) and SANITIZED (1 in a build with AddressSanitizer, which holds
+# freed memory back, else 0).
 
 set -euo pipefail
 
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 mkdir -p "$OUT"
 cd "$OUT"
 
@@ -76,8 +78,34 @@ expect_exit() {
   echo "exit code $code as expected"
 }
 
-# Clicks at a point of a window, in pixels from its client area's top left.
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# Prints "X Y", the middle of the control named $1 where the layout places it,
+# in pixels from the top left of the window's client area.
+control_at() {
+  "$e2e_dir/control_at.py" "$LAYOUT" "$1" || fail "cannot find $1 in the layout"
+}
+
+# Clicks the middle of the control named $2 in window $1. The layout, not the
+# script, knows where each control is, so a control moved in the layout is
+# still clicked. Leaves "NAME at X, Y in window ID" in $clicked, for the
+# message of a wait for what the click should bring about.
+click_control() {
+  local point x y WINDOW X Y WIDTH HEIGHT SCREEN
+  point=$(control_at "$2")
+  read -r x y <<<"$point"
+  clicked="$2 at $x, $y in window $1"
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  [ "$x" -lt "$WIDTH" ] && [ "$y" -lt "$HEIGHT" ] ||
+    fail "cannot click $clicked: the window is $WIDTH x $HEIGHT"
+  xdotool mousemove --window "$1" "$x" "$y" click 1
+}
+
+# Clicks the control named $2 in window $1 and waits until the click brings up
+# a window named exactly $3; prints that window's id.
+click_for_window() {
+  click_control "$1" "$2"
+  wait_for "clicked $clicked, but no window named $3 came up" window_is_up "$3"
+  mapped_window "$3"
+}
 
 has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 
@@ -97,13 +125,15 @@ entry_text() {
 
 entry_holds() { [ "$(entry_text)" = "$1" ]; }
 
-# Types $4 into the entry at $2, $3 of window $1, and waits until the entry
+# Clicks the entry named $2 in window $1, types $3 and waits until the entry
 # holds exactly that text: typed keys reach it only once the click has given
 # it the focus.
 type_into() {
-  click "$1" "$2" "$3"
-  xdotool type --delay 20 -- "$4"
-  poll entry_holds "$4" || fail "the entry at $2, $3 holds \"$(entry_text)\", not \"$4\""
+  click_control "$1" "$2"
+  xdotool type --delay 20 -- "$3"
+  poll entry_holds "$3" ||
+    fail "clicked $clicked and typed \"$3\", but what has the focus holds" \
+      "\"$(entry_text)\": $2 did not get the focus, or not the keys"
 }
 
 # Saves a screenshot of window $1 as $2.png. Waits until it matches the
