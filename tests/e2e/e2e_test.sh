@@ -73,7 +73,7 @@ case $scenario in
 
   calculation_screenshot)
     # The reference guards the whole window after a calculation: placement,
-    # colours, fonts and both results.
+    # colours, fonts and both results. The README shows the same picture.
     start "$PROJECT1"
     form=$(window Form1)
     focus "$form"
@@ -92,7 +92,7 @@ case $scenario in
     }
     click_control "$form" Button1
     wait_for "clicked $clicked, but the window shows no results: $OUT/results.png" captions_shown
-    like_reference "$form" calculated
+    like_reference "$form" calculated "$DOCS_SCREENSHOT"
     "$CLOSE_WINDOW" "$form"
     expect_exit 0
     ;;
