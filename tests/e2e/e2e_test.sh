@@ -8,7 +8,7 @@ suppressions=$(cd "$(dirname "$0")/../sanitizers" && pwd)/valgrind.supp
 
 case $scenario in
   start_and_close)
-    start "$PROJECT1"
+    start "$PROJECT1" 2>stderr.txt
     form=$(window Form1)
     icons=$(xprop -id "$form" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)" | tr '\n' ' ' || true)
     echo "window icons: $icons"
@@ -17,6 +17,9 @@ case $scenario in
     done
     "$CLOSE_WINDOW" "$form"
     expect_exit 0
+    # Nothing went wrong, so there is nothing to say: neither the program nor
+    # Qt (a missing runtime folder, a font not found) writes a word.
+    [ ! -s stderr.txt ] || fail "a start and close wrote on standard error: $(cat stderr.txt)"
     ;;
 
   placed_and_resized)

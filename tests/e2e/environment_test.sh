@@ -82,8 +82,12 @@ case $scenario in
     # cannot be written is named once on standard error, with the reason. A
     # root user runs the program as nobody, so that permissions count.
     as_user=()
-    [ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
-    rm -rf logs && mkdir -m 1777 logs  # a shared folder, as /tmp is
+    rm -rf logs runtime && mkdir -m 1777 logs  # a shared folder, as /tmp is
+    if [ "$(id -u)" -eq 0 ]; then
+      # Qt refuses a runtime folder that another user owns: nobody gets its own.
+      mkdir -m 700 runtime && chown 65534:65534 runtime
+      as_user=(env "XDG_RUNTIME_DIR=$OUT/runtime" setpriv --reuid=65534 --regid=65534 --clear-groups --)
+    fi
     echo secret >secret && chmod 600 secret
     ln -s "$OUT/secret" logs/planted.log
     mkfifo -m 666 logs/fifo
