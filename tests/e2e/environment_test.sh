@@ -150,7 +150,7 @@ CASES
         fail "logs/$log.log begins \"$record\""
       [ "$(grep -c '^TApplication.HandleException ' "logs/$log.log")" -eq 2 ] ||
         fail "logs/$log.log does not hold two records"
-      grep -q '^  #[0-9]* TApplication::HandleException(std::__exception_ptr::exception_ptr)+0x' \
+      grep -q '^  #[0-9]* TApplication::HandleException([^)]*)+0x' \
         "logs/$log.log" || fail "logs/$log.log: the back-trace does not name HandleException"
       [ "$(stat -c %a "logs/$log.log")" = 600 ] || fail "logs/$log.log is not 0600"
     done
