@@ -8,7 +8,7 @@ suppressions=$(cd "$(dirname "$0")/../sanitizers" && pwd)/valgrind.supp
 
 case $scenario in
   start_and_close)
-    start "$PROJECT1"
+    start "$PROJECT1" 2>stderr.txt
     form=$(window Form1)
     icons=$(xprop -id "$form" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)" | tr '\n' ' ' || true)
     echo "window icons: $icons"
@@ -17,6 +17,9 @@ case $scenario in
     done
     "$CLOSE_WINDOW" "$form"
     expect_exit 0
+    # Nothing went wrong, so there is nothing to say: neither the program nor
+    # Qt (a missing runtime folder, a font not found) writes a word.
+    [ ! -s stderr.txt ] || fail "a start and close wrote on standard error: $(cat stderr.txt)"
     ;;
 
   placed_and_resized)
@@ -64,8 +67,7 @@ case $scenario in
     start "$PROJECT1"
     form=$(window Form1)
     focus "$form"
-    click "$form" 208 548  # Button1, on empty entries
-    box=$(window "$(basename "$PROJECT1")")
+    box=$(click_for_window "$form" Button1 "$(basename "$PROJECT1")")  # on empty entries
     like_reference "$box" error_report
     focus "$box"
     xdotool key Escape
@@ -74,15 +76,26 @@ case $scenario in
 
   calculation_screenshot)
     # The reference guards the whole window after a calculation: placement,
-    # colours, fonts and both results.
+    # colours, fonts and both results. The README shows the same picture.
     start "$PROJECT1"
     form=$(window Form1)
     focus "$form"
-    type_into "$form" 208 403 2  # the middles of Edit1, Edit2, Edit3
-    type_into "$form" 208 451 3
-    type_into "$form" 208 499 4
-    click "$form" 208 548
-    like_reference "$form" calculated
+    type_into "$form" Edit1 2
+    type_into "$form" Edit2 3
+    type_into "$form" Edit3 4
+    # Label6 and Label7 are laid out 1 pixel large where their captions begin.
+    captions=("$(control_at Label6)" "$(control_at Label7)")
+    captions_shown() {
+      local caption x y
+      import -window "$form" results.png
+      for caption in "${captions[@]}"; do
+        read -r x y <<<"$caption"
+        [ "$(convert results.png -crop "100x20+$x+$y" +repage -format %k info:)" -gt 1 ] || return 1
+      done
+    }
+    click_control "$form" Button1
+    wait_for "clicked $clicked, but the window shows no results: $OUT/results.png" captions_shown
+    like_reference "$form" calculated "$DOCS_SCREENSHOT"
     "$CLOSE_WINDOW" "$form"
     expect_exit 0
     ;;

@@ -11,8 +11,7 @@ app=$(basename "$PROJECT1")
 # id is in $box.
 show_report() {
   focus "$1"
-  click "$1" 208 548
-  box=$(window "$app")
+  box=$(click_for_window "$1" Button1 "$app")
 }
 
 # Shows the report on window $1 and answers OK; the report then goes.
@@ -102,8 +101,12 @@ case $scenario in
     # cannot be written is named once on standard error, with the reason. A
     # root user runs the program as nobody, so that permissions count.
     as_user=()
-    [ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
-    rm -rf logs && mkdir -m 1777 logs  # a shared folder, as /tmp is
+    rm -rf logs runtime && mkdir -m 1777 logs  # a shared folder, as /tmp is
+    if [ "$(id -u)" -eq 0 ]; then
+      # Qt refuses a runtime folder that another user owns: nobody gets its own.
+      mkdir -m 700 runtime && chown 65534:65534 runtime
+      as_user=(env "XDG_RUNTIME_DIR=$OUT/runtime" setpriv --reuid=65534 --regid=65534 --clear-groups --)
+    fi
     echo secret >secret && chmod 600 secret
     ln -s "$OUT/secret" logs/planted.log
     mkfifo -m 666 logs/fifo
@@ -166,7 +169,7 @@ CASES
         fail "logs/$log.log begins \"$record\""
       [ "$(grep -c '^TApplication.HandleException ' "logs/$log.log")" -eq 2 ] ||
         fail "logs/$log.log does not hold two records"
-      grep -q '^  #[0-9]* TApplication::HandleException(std::__exception_ptr::exception_ptr)+0x' \
+      grep -q '^  #[0-9]* TApplication::HandleException([^)]*)+0x' \
         "logs/$log.log" || fail "logs/$log.log: the back-trace does not name HandleException"
       [ "$(stat -c %a "logs/$log.log")" = 600 ] || fail "logs/$log.log is not 0600"
     done
@@ -191,9 +194,9 @@ CASES
     xclip -selection clipboard -quiet -i pasted.txt >/dev/null 2>&1 &
     clipboard=$!
     wait_for "xclip does not own the clipboard" clipboard_owned
-    click "$form" 208 403  # Edit1
+    click_control "$form" Edit1
     xdotool key --clearmodifiers ctrl+v
-    wait_for "the entry does not hold the paste cut at 32,767 characters" \
+    wait_for "clicked $clicked and pasted: the entry does not hold the paste cut at 32,767 characters" \
       entry_holds "$(head -c 32767 pasted.txt)"
     kill "$clipboard" 2>/dev/null || true
     before=$(cpu_ticks)

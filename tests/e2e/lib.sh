@@ -3,13 +3,17 @@
 # for the state it needs and fails with a message when it does not come.
 #
 # The scenario scripts source this file; CTest gives them, in the environment:
-# PROJECT1, PROJECT1_WITHOUT_LAYOUT, CLOSE_WINDOW, REFERENCES, OUT (a folder
+# PROJECT1, PROJECT1_WITHOUT_LAYOUT, CLOSE_WINDOW, REFERENCES, LAYOUT (the
+# window's Qt Designer file, where the controls are found by name),
+# DOCS_SCREENSHOT (the README's picture, a copy of a reference), OUT (a folder
 # of the scenario's own for screenshots and logs, made the working directory)
 # and SANITIZED (1 in a build with AddressSanitizer, which holds freed memory
-# back, else 0).
+# back, else 0). UPDATE_REFERENCES=1, set when ctest is started, rewrites the
+# reference screenshots instead of comparing with them (like_reference).
 
 set -euo pipefail
 
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 mkdir -p "$OUT"
 cd "$OUT"
 
@@ -76,8 +80,34 @@ expect_exit() {
   echo "exit code $code as expected"
 }
 
-# Clicks at a point of a window, in pixels from its client area's top left.
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# Prints "X Y", the middle of the control named $1 where the layout places it,
+# in pixels from the top left of the window's client area.
+control_at() {
+  "$e2e_dir/control_at.py" "$LAYOUT" "$1" || fail "cannot find $1 in the layout"
+}
+
+# Clicks the middle of the control named $2 in window $1. The layout, not the
+# script, knows where each control is, so a control moved in the layout is
+# still clicked. Leaves "NAME at X, Y in window ID" in $clicked, for the
+# message of a wait for what the click should bring about.
+click_control() {
+  local point x y WINDOW X Y WIDTH HEIGHT SCREEN
+  point=$(control_at "$2")
+  read -r x y <<<"$point"
+  clicked="$2 at $x, $y in window $1"
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  [ "$x" -lt "$WIDTH" ] && [ "$y" -lt "$HEIGHT" ] ||
+    fail "cannot click $clicked: the window is $WIDTH x $HEIGHT"
+  xdotool mousemove --window "$1" "$x" "$y" click 1
+}
+
+# Clicks the control named $2 in window $1 and waits until the click brings up
+# a window named exactly $3; prints that window's id.
+click_for_window() {
+  click_control "$1" "$2"
+  wait_for "clicked $clicked, but no window named $3 came up" window_is_up "$3"
+  mapped_window "$3"
+}
 
 has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 
@@ -97,32 +127,70 @@ entry_text() {
 
 entry_holds() { [ "$(entry_text)" = "$1" ]; }
 
-# Types $4 into the entry at $2, $3 of window $1, and waits until the entry
+# Clicks the entry named $2 in window $1, types $3 and waits until the entry
 # holds exactly that text: typed keys reach it only once the click has given
 # it the focus.
 type_into() {
-  click "$1" "$2" "$3"
-  xdotool type --delay 20 -- "$4"
-  poll entry_holds "$4" || fail "the entry at $2, $3 holds \"$(entry_text)\", not \"$4\""
+  click_control "$1" "$2"
+  xdotool type --delay 20 -- "$3"
+  poll entry_holds "$3" ||
+    fail "clicked $clicked and typed \"$3\", but what has the focus holds" \
+      "\"$(entry_text)\": $2 did not get the focus, or not the keys"
 }
 
 # Saves a screenshot of window $1 as $2.png. Waits until it matches the
 # reference of that name: a wrong layout, text or colour differs in hundreds of
 # pixels, while a font or Qt update moves a few (20 at most are allowed). On
 # failure $2-comparison.png shows the reference, the screenshot and their
-# difference (differing pixels in red) side by side, so that a reviewer can
-# tell a real change from a new font version.
+# difference (differing pixels in red) side by side, each named under it, so
+# that a reviewer can tell a real change from a new font version.
+#
+# With UPDATE_REFERENCES=1 in the environment (ctest passes it on) it compares
+# nothing: it takes the screenshot for the new reference, and copies that to
+# each further FILE given, such as a picture in the documentation. The scenario
+# has waited for the state it shows; the screenshot is taken once the window is
+# painted and two in a row agree, so that no half-drawn frame becomes the
+# reference. A reference whose pixels stay the same is left as it is.
+# Usage: like_reference WINDOW NAME [FILE...]
 like_reference() {
-  local differing=
-  matches_reference() {
-    import -window "$1" "$2.png"
-    differing=$(compare -metric AE -fuzz 10% "$REFERENCES/$2.png" "$2.png" "$2-diff.png" 2>&1 || true)
-    [ "${differing%%.*}" -le 20 ] 2>/dev/null
-  }
-  if timeout=${timeout:-5} poll matches_reference "$1" "$2"; then
-    echo "$2: $differing pixels differ from the reference"
+  local window=$1 name=$2 differing=
+  shift 2
+  if [ "${UPDATE_REFERENCES:-}" = 1 ]; then
+    rm -f "$name-before.png"
+    settled() {
+      import -window "$window" "$name.png"
+      [ "$(convert "$name.png" -format %k info:)" -gt 1 ] && [ -e "$name-before.png" ] &&
+        [ "$(compare -metric AE "$name-before.png" "$name.png" null: 2>&1)" = 0 ] && return
+      mv "$name.png" "$name-before.png"
+      return 1
+    }
+    timeout=${timeout:-5} wait_for "$name did not stay the same for a new reference; see $OUT/$name-before.png" settled
+    if [ "$(compare -metric AE "$REFERENCES/$name.png" "$name.png" null: 2>&1)" = 0 ]; then
+      echo "$name: the reference is unchanged"
+    else
+      convert "$name.png" -strip "$REFERENCES/$name.png"
+      echo "$name: the reference $REFERENCES/$name.png is rewritten from the screenshot"
+    fi
+    local copy
+    for copy in "$@"; do
+      cmp -s "$REFERENCES/$name.png" "$copy" || cp "$REFERENCES/$name.png" "$copy"
+    done
     return
   fi
-  convert "$REFERENCES/$2.png" "$2.png" "$2-diff.png" +append "$2-comparison.png"
-  fail "$2 differs from the reference in $differing pixels; see $OUT/$2-comparison.png"
+  matches_reference() {
+    import -window "$window" "$name.png"
+    differing=$(compare -metric AE -fuzz 10% "$REFERENCES/$name.png" "$name.png" "$name-diff.png" 2>&1 || true)
+    [ "${differing%%.*}" -le 20 ] 2>/dev/null
+  }
+  if timeout=${timeout:-5} poll matches_reference; then
+    echo "$name: $differing pixels differ from the reference"
+    return
+  fi
+  montage -font "$(fc-match -f '%{file}' sans)" -pointsize 14 -background '#dddddd' -depth 8 \
+    -label reference "$REFERENCES/$name.png" -label screenshot "$name.png" \
+    -label "difference (in red)" "$name-diff.png" -tile 3x1 -geometry +6+6 "$name-comparison.png" ||
+    echo "the comparison could not be drawn" >&2
+  fail "$name differs from the reference in $differing pixels; see $OUT/$name-comparison.png" \
+    "(reference | screenshot | difference). If the change is meant, rewrite the reference:" \
+    "UPDATE_REFERENCES=1 ctest --test-dir BUILD -R '^e2e\.$(basename "$OUT")\$'"
 }

@@ -23,14 +23,14 @@ expect_on_screen() {
     [ $((y + h)) -le "$screen_height" ] || fail "$2 is not wholly on the screen"
 }
 
-# Puts $1 into the entry at $2, $3 of window $4 through the clipboard, as a
+# Puts $3 into the entry named $2 in window $1 through the clipboard, as a
 # person pastes a long text. A character typed first, and read back, shows
 # that the click has given the entry the focus.
 paste_into() {
-  type_into "$4" "$2" "$3" 0
-  printf %s "$1" | xclip -selection clipboard
+  type_into "$1" "$2" 0
+  printf %s "$3" | xclip -selection clipboard
   xdotool key --clearmodifiers ctrl+a ctrl+v
-  wait_for "the entry at $2, $3 does not hold the pasted text" entry_holds "$1"
+  wait_for "$2 does not hold the pasted text" entry_holds "$3"
 }
 
 # Fails unless the debug log's first line reports the message for entry $1
@@ -56,11 +56,10 @@ report_for() {
   start "$PROJECT1"
   form=$(window Form1)
   focus "$form"
-  paste_into "$1" 208 403 "$form"
-  click "$form" 208 548
+  paste_into "$form" Edit1 "$1"
   # The longest entry is laid out a few times before its box shows, which
   # takes seconds in a sanitizer build.
-  box=$(timeout=60 window "$(basename "$PROJECT1")")
+  box=$(timeout=60 click_for_window "$form" Button1 "$(basename "$PROJECT1")")
   expect_on_screen "$box" "the report"
   focus "$box"
   wait_for "Ctrl+C in the report does not copy the whole report" copied_is "$(report_of "$1")"
@@ -153,10 +152,10 @@ case $scenario in
     start "$PROJECT1"
     form=$(window Form1)
     focus "$form"
-    for y in 403 451 499; do type_into "$form" 208 "$y" "$edge"; done
-    click "$form" 208 548
+    for entry in Edit1 Edit2 Edit3; do type_into "$form" "$entry" "$edge"; done
+    click_control "$form" Button1
     widened() { read -r _ _ width _ < <(geometry "$form") && [ "$width" -gt 432 ]; }
-    wait_for "the window did not widen for the largest results" widened
+    wait_for "clicked $clicked, but the window did not widen for the largest results" widened
     expect_on_screen "$form" "the window"
     # Both captions end before the 8-pixel margin on the right: once the
     # widened window is painted, nothing but the window's colour is there.
@@ -222,13 +221,13 @@ case $scenario in
     start "$PROJECT1"
     form=$(window Form1)
     focus "$form"
-    for y in 403 451 499; do type_into "$form" 208 "$y" 7; done
-    click "$form" 208 548
+    for entry in Edit1 Edit2 Edit3; do type_into "$form" "$entry" 7; done
+    click_control "$form" Button1
     poll_for_results() {
       import -window "$form" dark.png
       [ "$(convert dark.png -crop 200x20+120+595 +repage -unique-colors txt:- | wc -l)" -gt 3 ]
     }
-    wait_for "no results" poll_for_results
+    wait_for "clicked $clicked, but the window shows no results: $OUT/dark.png" poll_for_results
     expect_readable dark.png <<EOF
 heading 110 8 310 36
 prompt 8 336 150 34

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <memory>
 
-#include "qstring_printer.h"
+#include "qt_printers.h"
 #include "unit1.h"
 
 // The result captions' prefixes, the program's own texts byte for byte.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "qstring_printer.h"
+#include "qt_printers.h"
 #include "table.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "qstring_printer.h"
+#include "qt_printers.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "next_report.h"
-#include "qstring_printer.h"
+#include "qt_printers.h"
 #include "test_forms.h"
 #include "toolkit/application/application.h"
 

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "qstring_printer.h"
+#include "qt_printers.h"
 
 // Outside any anonymous namespace, so that the program exports its name for
 // the back-trace to show.

@@ -8,7 +8,7 @@
 
 #include "base/exception.h"
 #include "next_report.h"
-#include "qstring_printer.h"
+#include "qt_printers.h"
 #include "toolkit/report/report_box.h"
 #include "toolkit/report/report_text.h"
 

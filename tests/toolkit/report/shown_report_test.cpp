@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "next_report.h"
-#include "qstring_printer.h"
+#include "qt_printers.h"
 #include "table.h"
 #include "toolkit/report/report_box.h"
 
