@@ -104,15 +104,8 @@ case $scenario in
     # Tab from the button to each entry, type, Tab back to the button, Enter:
     # no click ever gives the window the focus, with a window manager or
     # without one. After a report, the keys reach the window again.
-    if [ "$scenario" = keyboard_only_under_a_window_manager ]; then
-      openbox >/dev/null 2>&1 &
-      manager=$!
-      trap 'kill "$manager" "${pid:-}" 2>/dev/null || true' EXIT
-      managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-      wait_for "the window manager did not start" managed
-    fi
+    [ "$scenario" = keyboard_only ] || start_window_manager
     start "$PROJECT1"
-    [ -z "${manager:-}" ] || trap 'kill "$manager" "$pid" 2>/dev/null || true' EXIT
     form=$(window Form1)
     wait_for "the window did not take the keyboard focus when shown" has_focus "$form"
     xdotool key Return

@@ -41,12 +41,32 @@ wait_for() {
   poll "$@" || fail "$message (waited ${timeout:-10} s)"
 }
 
-# Starts a program in the background; its pid is in $pid. A scenario that
-# fails leaves no program behind.
+# Starts a program in the background; its pid is in $pid. A scenario leaves
+# nothing it started behind, however it ends.
+started=()
+trap 'kill "${started[@]}" 2>/dev/null || true' EXIT
 start() {
   "$@" &
   pid=$!
-  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  remember "$pid"
+}
+
+# Adds $1 to what is killed at the end, and forgets what has ended since, so
+# that no number the system has given to another process since is killed.
+remember() {
+  local alive=() started_pid
+  for started_pid in "${started[@]}"; do
+    kill -0 "$started_pid" 2>/dev/null && alive+=("$started_pid")
+  done
+  started=("${alive[@]}" "$1")
+}
+
+# Starts a window manager, openbox, and waits until it manages the screen.
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  remember "$!"
+  managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  wait_for "the window manager did not start" managed
 }
 
 running() { kill -0 "$pid" 2>/dev/null; }

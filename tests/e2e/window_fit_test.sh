@@ -119,14 +119,9 @@ case $scenario in
     # A window manager frames the window only once it is shown: its title bar
     # and borders, too, end up on the screen, with the frame's top left corner
     # moved the least distance.
-    openbox >/dev/null 2>&1 &
-    manager=$!
-    trap 'kill "$manager" "${pid:-}" 2>/dev/null || true' EXIT
-    managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-    wait_for "the window manager did not start" managed
+    start_window_manager
     start "$PROJECT1"
     form=$(window Form1)
-    trap 'kill "$manager" "$pid" 2>/dev/null || true' EXIT
     # The frame's left, right, top and bottom widths.
     extents() { xprop -id "$form" _NET_FRAME_EXTENTS | grep -o "[0-9, ]*$" | tr -d ,; }
     framed() { [ -n "$(extents)" ]; }

@@ -1,8 +1,8 @@
+#include "qt_printers.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "qt_printers.h"
 
 // A failed comparison of Qt values names them as a reader writes them, not as
 // the bytes GoogleTest shows for a type it does not know.
