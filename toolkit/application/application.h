@@ -58,9 +58,6 @@ class TApplication {
   // error is reported; the first ending chosen holds.
   void Terminate(int exit_code);
 
-  // The executable's file name without folder and extension.
-  const QString& Title() const { return title_; }
-
   // Destroys the forms, and with them their controls, then the Qt application;
   // at the end of Main, and at exit() when Qt ends the program itself.
   void TearDown();
@@ -71,6 +68,8 @@ class TApplication {
 
   int argc_ = 0;
   char** argv_ = nullptr;
+  // The executable's file name without folder and extension: the program's
+  // name wherever it speaks, and the report's caption.
   QString title_;
   std::string debug_log_;
   std::unique_ptr<QApplication> qt_;
