@@ -6,9 +6,11 @@
 
 QIcon WindowIcon(const QString& resource) {
   constexpr int kLargest = 128;
-  // A resource's name has no suffix, so the format is named here: left to
-  // guess, Qt would start its MIME database and ask every image plugin.
+  // A resource's name has no suffix, so the format is named here, and only
+  // it is tried: left to guess, Qt would start its MIME database and load
+  // every image plugin to ask it first.
   QImageReader reader(resource, "ico");
+  reader.setAutoDetectImageFormat(false);
   QIcon icon;
   do {
     if (reader.size().width() <= kLargest) {

@@ -1,61 +1,164 @@
 #include "toolkit/forms/form_loader.h"
 
-#include <QCoreApplication>
-#include <QIODevice>
-#include <QUiLoader>
-#include <memory>
+#include <QLabel>
+#include <utility>
+#include <vector>
 
-#include "base/exception.h"
 #include "toolkit/controls/button.h"
 #include "toolkit/controls/edit.h"
 #include "toolkit/controls/image.h"
 #include "toolkit/controls/label.h"
 #include "toolkit/forms/form.h"
+#include "toolkit/forms/layout_reader.h"
+#include "toolkit/forms/layout_values.h"
 
 namespace {
 
-class Loader : public QUiLoader {
+class FormLoader {
  public:
-  explicit Loader(TForm& form) : form_(form) {}
+  FormLoader(TForm& form, QIODevice& description) : form_(form), reader_(description) {}
+
+  void Load() {
+    if (!reader_.NextChild() || reader_.xml().name() != u"ui") {
+      reader_.Fail("the description does not begin with <ui>");
+    }
+    bool has_form = false;
+    while (reader_.NextChild()) {
+      const auto element = reader_.xml().name();
+      if (element == u"class") {
+        form_class_ = reader_.Text();
+      } else if (element == u"widget" && !has_form) {
+        has_form = true;
+        ReadWidget(nullptr);
+      } else if (element == u"tabstops") {
+        ReadTabStops();
+      } else if (element == u"customwidgets") {
+        // What Qt Designer needs to show the toolkit's controls; the loader
+        // knows them already.
+        reader_.xml().skipCurrentElement();
+      } else if ((element == u"resources" || element == u"connections") && !reader_.NextChild()) {
+        // Empty, as Qt Designer writes them when there are none.
+      } else {
+        reader_.Fail("<" + element.toString() + "> is not something a form can hold");
+      }
+    }
+    if (!has_form) reader_.Fail("the description holds no form");
+    SetTabOrder();
+    SetBuddies();
+  }
 
  private:
-  QWidget* createWidget(const QString& class_name, QWidget* parent, const QString& name) override {
-    QWidget* widget = nullptr;
+  struct Property {
+    QString name;
+    qint64 line;
+    // A property of the control's class, not one the toolkit reads by name.
+    bool standard;
+    QVariant value;
+  };
+
+  // A name the description gives, and where.
+  struct Reference {
+    QString name;
+    qint64 line;
+  };
+
+  QWidget* Create(const QString& control_class, QWidget* parent) {
     if (!parent) {
-      widget = &form_;
-    } else if (class_name == "TButton") {
-      widget = new TButton(parent);
-    } else if (class_name == "TEdit") {
-      widget = new TEdit(parent);
-    } else if (class_name == "TLabel") {
-      widget = new TLabel(parent);
-    } else if (class_name == "TImage") {
-      widget = new TImage(parent);
-    } else {
-      return QUiLoader::createWidget(class_name, parent, name);
+      if (control_class != u"TForm")
+        reader_.Fail("the form is a " + control_class + ", not a TForm");
+      return &form_;
     }
-    widget->setObjectName(name);
+    if (control_class == u"TButton") return new TButton(parent);
+    if (control_class == u"TEdit") return new TEdit(parent);
+    if (control_class == u"TLabel") return new TLabel(parent);
+    if (control_class == u"TImage") return new TImage(parent);
+    reader_.Fail("there is no control of the class " + control_class);
+  }
+
+  // A widget's properties are all set before its first child is made.
+  void ReadWidget(QWidget* parent) {
+    QWidget* widget = Create(reader_.Attribute(QLatin1StringView("class")), parent);
+    widget->setObjectName(reader_.Attribute(QLatin1StringView("name")));
+    std::vector<Property> properties;
+    bool set = false;
+    while (reader_.NextChild()) {
+      const auto element = reader_.xml().name();
+      if (element == u"property" && !set) {
+        properties.push_back({reader_.Attribute(QLatin1StringView("name")),
+                              reader_.Line(),
+                              reader_.Attribute(QLatin1StringView("stdset")) != u"0",
+                              {}});
+        properties.back().value = ReadPropertyValue(reader_, form_class_);
+      } else if (element == u"widget") {
+        if (!std::exchange(set, true)) SetProperties(*widget, properties, parent == nullptr);
+        ReadWidget(widget);
+      } else {
+        reader_.Fail("<" + element.toString() + "> is not something " + widget->objectName() +
+                     " can hold");
+      }
+    }
+    if (!set) SetProperties(*widget, properties, parent == nullptr);
+  }
+
+  void SetProperties(QWidget& widget, const std::vector<Property>& properties, bool is_form) {
+    for (const Property& property : properties) {
+      if (is_form && property.name == u"geometry") {
+        // The window's place is its Left and Top; a geometry gives its size.
+        widget.resize(property.value.toRect().size());
+      } else if (property.name == u"buddy" && qobject_cast<QLabel*>(&widget)) {
+        buddies_.emplace_back(static_cast<QLabel*>(&widget),
+                              Reference{property.value.toString(), property.line});
+      } else if (!SetProperty(widget, property)) {
+        LayoutReader::FailAt(property.line, widget.objectName() + " has no property " +
+                                                property.name + " that takes a " +
+                                                property.value.typeName());
+      }
+    }
+  }
+
+  // A property the control has must take the value; one it lacks may only be
+  // one the toolkit reads by name (stdset="0"), which the control then holds.
+  static bool SetProperty(QWidget& widget, const Property& property) {
+    const QByteArray name = property.name.toUtf8();
+    const bool has = widget.metaObject()->indexOfProperty(name.constData()) >= 0;
+    if (!has && property.standard) return false;
+    return widget.setProperty(name.constData(), property.value) || !has;
+  }
+
+  void ReadTabStops() {
+    while (reader_.NextChild()) {
+      if (reader_.xml().name() != u"tabstop") reader_.Fail("<tabstops> holds only <tabstop>s");
+      const qint64 line = reader_.Line();
+      tab_stops_.push_back({reader_.Text(), line});
+    }
+  }
+
+  QWidget* Named(const Reference& reference) const {
+    auto* widget = form_.findChild<QWidget*>(reference.name);
+    if (!widget) LayoutReader::FailAt(reference.line, "there is no " + reference.name);
     return widget;
   }
 
-  TForm& form_;
-};
+  void SetTabOrder() {
+    QWidget* previous = nullptr;
+    for (const Reference& tab_stop : tab_stops_) {
+      QWidget* next = Named(tab_stop);
+      if (previous) QWidget::setTabOrder(previous, next);
+      previous = next;
+    }
+  }
 
-// QUiLoader loads every Designer plugin it can find when it is made. The
-// toolkit's controls need none, so the plugin folders are hidden meanwhile.
-std::unique_ptr<Loader> MakeLoader(TForm& form) {
-  const QStringList plugin_paths = QCoreApplication::libraryPaths();
-  QCoreApplication::setLibraryPaths({});
-  auto loader = std::make_unique<Loader>(form);
-  QCoreApplication::setLibraryPaths(plugin_paths);
-  return loader;
-}
+  void SetBuddies() {
+    for (const auto& [label, buddy] : buddies_) label->setBuddy(Named(buddy));
+  }
+
+  TForm& form_;
+  LayoutReader reader_;
+  QString form_class_;
+  std::vector<Reference> tab_stops_;
+  std::vector<std::pair<QLabel*, Reference>> buddies_;
+};
 
 }  // namespace
 
-void LoadLayout(TForm& form, QIODevice& description) {
-  const std::unique_ptr<Loader> loader = MakeLoader(form);
-  if (!loader->load(&description)) {
-    throw Exception("Layout description: " + loader->errorString().toStdString());
-  }
-}
+void LoadLayout(TForm& form, QIODevice& description) { FormLoader(form, description).Load(); }

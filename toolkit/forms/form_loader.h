@@ -3,7 +3,11 @@
 class QIODevice;
 class TForm;
 
-// Reads a layout description into an existing form: the root of the
-// description is the form itself, its widgets become the toolkit's controls.
-// Throws Exception when the description cannot be read.
+// Reads a layout description, a Qt Designer file, into an existing form: the
+// root widget of the description is the form itself, its widgets become the
+// toolkit's controls. Properties are set in the order Qt's own loader sets
+// them: each widget's before its children are made, then the tab order, then
+// the labels' buddies. Throws Exception, naming the line, for a description
+// that cannot be read or holds anything else: another kind of control, a
+// layout, an action, a connection, a property the control does not have.
 void LoadLayout(TForm& form, QIODevice& description);

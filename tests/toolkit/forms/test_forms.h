@@ -55,3 +55,8 @@ class TUnclickableForm : public TForm {
  public:
   Q_INVOKABLE void Edit1Click(QObject* Sender);
 };
+
+// A form of no layout of its own, for reading descriptions into.
+class TBareForm : public TForm {
+  Q_OBJECT
+};
