@@ -59,6 +59,23 @@ case $scenario in
     expect_exit 0
     ;;
 
+  report_destroyed | start_up_report_destroyed)
+    # A report's box destroyed by another client is answered as closing it
+    # is, as Cancel: the program ends, with 0 or, when it could not start,
+    # with 217, instead of waiting for a box that is gone.
+    if [ "$scenario" = report_destroyed ]; then
+      start "$PROJECT1"
+      show_report "$(window Form1)"
+      expected=0
+    else
+      start "$PROJECT1_WITHOUT_LAYOUT"
+      box=$(window "$(basename "$PROJECT1_WITHOUT_LAYOUT")")
+      expected=217
+    fi
+    xdotool windowclose "$box"
+    expect_exit "$expected"
+    ;;
+
   no_display)
     # Qt chooses the platform; whichever it tries and cannot open, the program
     # says so in one line, each display named and escaped, and ends with exit
@@ -84,6 +101,9 @@ case $scenario in
     ends_saying "cannot open the Wayland display \"gone\"; cannot open an X display: DISPLAY is not set" \
       XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=gone
     ends_saying "cannot open the Wayland display \"wayland-0\"" QT_QPA_PLATFORM=wayland
+    echo '{"screens": []}' >no_screens.json
+    ends_saying "cannot show a window: the display has no screen" \
+      QT_QPA_PLATFORM="offscreen:configfile=$OUT/no_screens.json"
 
     # Where Qt has another platform to fall back on, the program starts on
     # it: once Qt is up it passes on what it said on the way.

@@ -169,6 +169,24 @@ TEST_F(MainWindowEnding, CancelEndsTheEventLoopWithExitCodeZeroAndNothingMoreIsR
   EXPECT_TRUE(again.shown);
 }
 
+// Once answered, a report's box is gone, though events that came meanwhile
+// are still delivered before the report's call returns: an error then is no
+// error during a report, and is reported in its turn.
+TEST_F(MainWindow, AnErrorOnceAReportIsAnsweredIsReportedInItsTurn) {
+  bool reported_again = false;
+  NextReport first(Qt::Key_Return, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QObject::connect(box, &QDialog::finished, [&] {
+      NextReport again;
+      Application.HandleException(std::make_exception_ptr(Exception("second")));
+      reported_again = again.shown;
+    });
+  });
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  EXPECT_TRUE(first.shown);
+  EXPECT_TRUE(reported_again);
+}
+
 TEST_F(MainWindowEnding, AnErrorDuringAReportEndsTheEventLoopAsFailed) {
   NextReport report(Qt::Key_Return, [] {
     Application.HandleException(std::make_exception_ptr(Exception("second")));

@@ -44,6 +44,7 @@ void TApplication::Initialize() {
   // afterwards, as a test runs one, starts afresh.
   QObject::connect(qt_.get(), &QCoreApplication::aboutToQuit, [this] { ending_.reset(); });
   SetEventErrorHandler([this](std::exception_ptr error) { HandleException(error); });
+  CloseWindowsDestroyedFromOutside();
 
   const CommandLine line = ReadCommandLine(argc_, argv_);
   ReportIgnoredArguments(line, title_);
@@ -53,13 +54,12 @@ void TApplication::Initialize() {
 void TApplication::Run() {
   if (forms_.empty() || ending_) return;
   forms_.front()->show();
-  CloseWhenDestroyedFromOutside(*forms_.front());
   exit_code_ = QApplication::exec();
 }
 
 void TApplication::HandleException(std::exception_ptr error) {
   if (ending_) return;
-  if (reporting_) {
+  if (ErrorReport::Showing()) {
     Terminate(kErrorExitCode);
   } else if (!Report(error)) {
     Terminate(0);
@@ -80,9 +80,6 @@ void TApplication::TearDown() {
 
 bool TApplication::Report(std::exception_ptr error) {
   Initialize();
-  reporting_ = true;
-  const bool ok =
-      ErrorReport(title_, debug_log_).Show(error, QStringLiteral("TApplication.HandleException"));
-  reporting_ = false;
-  return ok;
+  return ErrorReport(title_, debug_log_)
+      .Show(error, QStringLiteral("TApplication.HandleException"));
 }

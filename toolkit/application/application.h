@@ -74,7 +74,6 @@ class TApplication {
   std::string debug_log_;
   std::unique_ptr<QApplication> qt_;
   std::vector<std::unique_ptr<TForm>> forms_;
-  bool reporting_ = false;
   // The exit code of the ending chosen, until the event loop it ends returns.
   std::optional<int> ending_;
   int exit_code_ = 0;

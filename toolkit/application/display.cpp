@@ -35,6 +35,15 @@ class StartUpMessages {
   StartUpMessages(const StartUpMessages&) = delete;
   StartUpMessages& operator=(const StartUpMessages&) = delete;
 
+  // Says `failure` in the program's one line, instead of all Qt said, and
+  // ends the program.
+  [[noreturn]] static void EndSaying(const QString& failure) {
+    std::fputs(qPrintable(Escaped(program_ + ": " + failure) + '\n'), stderr);
+    std::fflush(stderr);
+    // Nothing has been shown yet that would need taking down.
+    std::_Exit(exit_code_);
+  }
+
  private:
   struct Held {
     QtMsgType type;
@@ -45,13 +54,7 @@ class StartUpMessages {
 
   static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     NoteDisplayFailure(message);
-    if (type == QtFatalMsg && !failures_.isEmpty()) {
-      const QString line = program_ + ": " + failures_.join("; ");
-      std::fputs(qPrintable(Escaped(line) + '\n'), stderr);
-      std::fflush(stderr);
-      // Nothing has been made yet that would need taking down.
-      std::_Exit(exit_code_);
-    }
+    if (type == QtFatalMsg && !failures_.isEmpty()) EndSaying(failures_.join("; "));
     held_.push_back(
         {type, context.file, context.function, context.category, context.line, message});
     // Any other fatal error is Qt's to report, and Qt aborts once it is said.
@@ -96,25 +99,23 @@ class StartUpMessages {
 #ifdef PROJECT1_X11
 class DestroyNotifyFilter : public QObject, public QAbstractNativeEventFilter {
  public:
-  explicit DestroyNotifyFilter(QWidget& window)
-      : QObject(&window), window_(window), id_(static_cast<xcb_window_t>(window.winId())) {
+  DestroyNotifyFilter() : QObject(QCoreApplication::instance()) {
     QCoreApplication::instance()->installNativeEventFilter(this);
   }
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
     if (type != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY &&
-        static_cast<const xcb_destroy_notify_event_t*>(message)->window == id_) {
-      // Closed from the event loop, once Qt is done with this event.
-      QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);
+    if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY) return false;
+    const WId destroyed = static_cast<const xcb_destroy_notify_event_t*>(message)->window;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->internalWinId() == destroyed) {
+        // Closed from the event loop, once Qt is done with this event.
+        QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+      }
     }
     return false;
   }
-
- private:
-  QWidget& window_;
-  xcb_window_t id_;
 };
 #endif
 
@@ -123,13 +124,17 @@ class DestroyNotifyFilter : public QObject, public QAbstractNativeEventFilter {
 std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[], const QString& program,
                                           int exit_code) {
   const StartUpMessages held(program, exit_code);
-  return std::make_unique<QApplication>(argc, argv);
+  auto qt = std::make_unique<QApplication>(argc, argv);
+  // A platform may start with no screen, where Qt would abort at the first
+  // window: the same as no display at all.
+  if (!QGuiApplication::primaryScreen()) {
+    StartUpMessages::EndSaying("cannot show a window: the display has no screen");
+  }
+  return qt;
 }
 
-void CloseWhenDestroyedFromOutside(QWidget& window) {
+void CloseWindowsDestroyedFromOutside() {
 #ifdef PROJECT1_X11
-  if (QGuiApplication::platformName() == "xcb") new DestroyNotifyFilter(window);
-#else
-  (void)window;
+  if (QGuiApplication::platformName() == "xcb") new DestroyNotifyFilter;
 #endif
 }

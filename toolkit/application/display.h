@@ -6,12 +6,15 @@
 class QWidget;
 
 // Creates the Qt application on the display Qt chooses. Where Qt finds none
-// it can open, whatever the platform, this says so in one line on standard
-// error, naming each display Qt tried, and ends the program with `exit_code`
-// instead of letting Qt abort with its list of plugins.
+// it can open, whatever the platform, or one without a screen, this says so
+// in one line on standard error, naming each display Qt tried, and ends the
+// program with `exit_code` instead of letting Qt abort.
 std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[], const QString& program,
                                           int exit_code);
 
-// Ends the event loop, as closing it would, when `window`'s X11 window is
-// destroyed by another client, such as a window manager or xdotool.
-void CloseWhenDestroyedFromOutside(QWidget& window);
+// Closes each of the application's windows, as its close button would, when
+// its X11 window is destroyed by another client, such as a window manager or
+// xdotool: the main window, which ends the program, and a report's box, which
+// answers it as Escape does. Otherwise Qt would go on waiting for a window
+// that is gone.
+void CloseWindowsDestroyedFromOutside();

@@ -9,6 +9,8 @@
 ErrorReport::ErrorReport(QString program, std::string debug_log)
     : program_(std::move(program)), debug_log_(std::move(debug_log)) {}
 
+bool ErrorReport::Showing() { return ReportBoxShown(); }
+
 bool ErrorReport::Show(std::exception_ptr error, const QString& reporter) const {
   const QString message = ErrorMessage(error);
   WriteDebugLog(debug_log_, reporter + ' ' + message, program_);

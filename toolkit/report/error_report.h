@@ -16,6 +16,9 @@ class ErrorReport {
   // chose OK.
   bool Show(std::exception_ptr error, const QString& reporter) const;
 
+  // Whether a report is on the screen, waiting for its answer.
+  static bool Showing();
+
  private:
   QString program_;
   std::string debug_log_;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <map>
+#include <utility>
 
 #include "toolkit/report/shown_report.h"
 
@@ -47,6 +48,12 @@ void UseButtonIconsMadeOnce(QMessageBox& box) {
   }
 }
 
+// The box shown last, while its call lasts.
+QPointer<QMessageBox>& LastBox() {
+  static QPointer<QMessageBox> box;
+  return box;
+}
+
 }  // namespace
 
 bool ShowReportBox(const QString& text, const QString& title) {
@@ -62,7 +69,11 @@ bool ShowReportBox(const QString& text, const QString& title) {
   // With no window manager, the keyboard focus goes nowhere once the box has
   // closed: it goes back to the window that had it.
   const QPointer<QWidget> active = QApplication::activeWindow();
+  const QPointer<QMessageBox> earlier = std::exchange(LastBox(), &box);
   const bool ok = box.exec() == QMessageBox::Ok;
+  LastBox() = earlier;
   if (active) active->activateWindow();
   return ok;
 }
+
+bool ReportBoxShown() { return LastBox() && LastBox()->isVisible(); }
