@@ -23,6 +23,8 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
       } else {
         line.debug_log_without_file = true;
       }
+    } else if (argument == kDebugLogIs) {
+      line.debug_log_without_file = true;
     } else if (argument.starts_with(kDebugLogIs)) {
       line.debug_log = argument.substr(kDebugLogIs.size());
     } else {

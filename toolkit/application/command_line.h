@@ -10,7 +10,8 @@
 struct CommandLine {
   // The file of the last "--debug-log=FILE" or "--debug-log FILE".
   std::optional<std::string> debug_log;
-  // Whether the last argument is a "--debug-log" with no file after it.
+  // Whether a "--debug-log=" names no file, or the last argument is a
+  // "--debug-log" with none after it.
   bool debug_log_without_file = false;
   // Every argument that is none of the above, in order.
   std::vector<std::string> unknown;

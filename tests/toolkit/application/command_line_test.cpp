@@ -55,7 +55,7 @@ const Line kLines[] = {
      "b.log",
      false,
      {}},
-    {"empty_file", {"program", "--debug-log="}, "", false, {}},
+    {"empty_file", {"program", "--debug-log="}, std::nullopt, true, {}},
     {"option_without_a_file", {"program", "--debug-log"}, std::nullopt, true, {}},
     {"option_without_a_file_after_one_with",
      {"program", "--debug-log=a.log", "--debug-log"},
