@@ -1,12 +1,14 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Runs the benchmarks built in BUILD-DIR/bench and prints Markdown tables.
 
-Usage: report.py BUILD-DIR startup PLATFORM RUNS | click | conversions
+Usage: report.py BUILD-DIR startup PLATFORM RUNS | viewable RUNS | click | conversions
+Run `viewable` under tools/with-xvfb: it watches the X display for the window.
 """
 import glob
 import json
 import os
 import re
+import select
 import statistics
 import subprocess
 import sys
@@ -57,6 +59,58 @@ def startup(bench, platform, runs):
     for name, (time_ms, memory) in medians.items():
         print(f"| {name} | {time_ms:.1f} | {time_ms / bare_time:.2f} | {time_ms / uic_time:.2f} "
               f"| {memory:.1f} | {memory / bare_memory:.2f} | {memory / uic_memory:.2f} |")
+
+
+def start_to_viewable(program, connection):
+    """Milliseconds from spawning `program` until the X server maps its first window, as a
+    user sees it appear, and its peak RSS in MiB once it has ended after its first paint."""
+    from Xlib import X  # only this measure needs the X display
+    started = time.monotonic_ns()
+    child = subprocess.Popen([program], stdout=subprocess.DEVNULL,
+                             env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+    mapped = None
+    while mapped is None:
+        while connection.pending_events():
+            event = connection.next_event()
+            if event.type == X.MapNotify and not event.override:
+                mapped = time.monotonic_ns()
+                break
+        else:
+            if child.poll() is not None:
+                sys.exit(f"{program} ended before its window was mapped")
+            select.select([connection.fileno()], [], [], 0.01)
+    _, status, usage = os.wait4(child.pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{program} failed: {status}")
+    return (mapped - started) / 1e6, usage.ru_maxrss / 1024
+
+
+def viewable(bench, runs):
+    """project1 against the uic-built window, round by round, from spawn to the window on
+    the screen: a round's ratio compares two starts on the same machine state."""
+    from Xlib import X, display
+    connection = display.Display()
+    connection.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    connection.sync()
+    programs = {"project1": "startup_project1", "uic-built window": "startup_uic_window"}
+    samples = {name: [] for name in programs}
+    for _ in range(runs):
+        for name, program in programs.items():
+            time.sleep(SETTLE_SECONDS)
+            samples[name].append(start_to_viewable(os.path.join(bench, program), connection))
+    ratios = [ours[0] / floor[0]
+              for ours, floor in zip(samples["project1"], samples["uic-built window"])]
+    print(f"\nStart-up to the window on the screen, Xvfb, median of {runs} interleaved rounds\n")
+    print("| program | time (ms) | peak RSS (MiB) |")
+    print("| --- | ---: | ---: |")
+    for name, results in samples.items():
+        print(f"| {name} | {statistics.median(t for t, _ in results):.1f} "
+              f"| {statistics.median(m for _, m in results):.2f} |")
+    peaks = [ours[1] - floor[1]
+             for ours, floor in zip(samples["project1"], samples["uic-built window"])]
+    print(f"\nproject1 against the uic-built window: {statistics.median(ratios):.3f} × its time "
+          f"(median of the rounds' ratios), peak RSS {statistics.median(peaks) * 1024:+.0f} KiB "
+          f"(most {max(peaks) * 1024:+.0f} KiB)")
 
 
 def google_benchmark(bench, program, *arguments):
@@ -145,6 +199,8 @@ if __name__ == "__main__":
     bench_dir = os.path.join(sys.argv[1], "bench")
     if sys.argv[2] == "startup":
         startup(bench_dir, sys.argv[3], int(sys.argv[4]))
+    elif sys.argv[2] == "viewable":
+        viewable(bench_dir, int(sys.argv[3]))
     elif sys.argv[2] == "click":
         click(bench_dir)
     else:
