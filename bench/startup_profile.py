@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Load-independent start-up figures of programs that end after their first paint
 (bench/first_paint.cpp): instructions to first paint and in all (callgrind), the
 dynamic loader's share of them, peak RSS, minor page faults, CPU time, shared

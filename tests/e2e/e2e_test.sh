@@ -84,7 +84,9 @@ case $scenario in
     type_into "$form" Edit2 3
     type_into "$form" Edit3 4
     # Label6 and Label7 are laid out 1 pixel large where their captions begin.
-    captions=("$(control_at Label6)" "$(control_at Label7)")
+    volume=$(control_at Label6)
+    surface=$(control_at Label7)
+    captions=("$volume" "$surface")
     captions_shown() {
       local caption x y
       import -window "$form" results.png
@@ -126,7 +128,11 @@ case $scenario in
     start "$PROJECT1_WITHOUT_LAYOUT"
     box=$(window "$(basename "$PROJECT1_WITHOUT_LAYOUT")")
     focus "$box"
-    [ "$scenario" = start_up_failure_ok ] && xdotool key Return || xdotool key Escape
+    if [ "$scenario" = start_up_failure_ok ]; then
+      xdotool key Return
+    else
+      xdotool key Escape
+    fi
     expect_exit 217
     ;;
 

@@ -213,6 +213,7 @@ CASES
     head -c 10000000 /dev/zero | tr '\0' 7 >pasted.txt
     xclip -selection clipboard -quiet -i pasted.txt >/dev/null 2>&1 &
     clipboard=$!
+    remember "$clipboard"
     wait_for "xclip does not own the clipboard" clipboard_owned
     click_control "$form" Edit1
     xdotool key --clearmodifiers ctrl+v

@@ -132,7 +132,7 @@ class MainWindowEnding : public MainWindow {
       QCoreApplication::exit(-1);
     });
     watchdog.start(10'000);
-    return QApplication::exec();
+    return Application.Exec();
   }
 };
 

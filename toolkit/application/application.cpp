@@ -1,5 +1,7 @@
 #include "toolkit/application/application.h"
 
+#include <QThread>
+
 #include "toolkit/application/command_line.h"
 #include "toolkit/application/display.h"
 #include "toolkit/controls/event.h"
@@ -40,9 +42,6 @@ void TApplication::Initialize() {
   // destroys the calling thread's thread_local objects before any static
   // object, Qt's own among them.
   thread_local const TearDownAtExit tear_down_at_exit;
-  // An ending holds until the event loop it ends has returned; a loop run
-  // afterwards, as a test runs one, starts afresh.
-  QObject::connect(qt_.get(), &QCoreApplication::aboutToQuit, [this] { ending_.reset(); });
   SetEventErrorHandler([this](std::exception_ptr error) { HandleException(error); });
   CloseWindowsDestroyedFromOutside();
 
@@ -52,9 +51,15 @@ void TApplication::Initialize() {
 }
 
 void TApplication::Run() {
-  if (forms_.empty() || ending_) return;
-  forms_.front()->show();
-  exit_code_ = QApplication::exec();
+  if (forms_.empty()) return;
+  if (!ending_) forms_.front()->show();
+  exit_code_ = Exec();
+}
+
+int TApplication::Exec() {
+  const int exit_code = ending_ ? *ending_ : QApplication::exec();
+  ending_.reset();
+  return exit_code;
 }
 
 void TApplication::HandleException(std::exception_ptr error) {
@@ -69,8 +74,9 @@ void TApplication::HandleException(std::exception_ptr error) {
 void TApplication::Terminate(int exit_code) {
   if (ending_) return;
   ending_ = exit_code;
-  // Ends every event loop, a report's own among them.
-  QCoreApplication::exit(exit_code);
+  // Ends every event loop that runs, a report's own among them. With none
+  // running, Exec starts none; Qt would otherwise end the next one at once.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(exit_code);
 }
 
 void TApplication::TearDown() {

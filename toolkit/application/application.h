@@ -13,8 +13,8 @@
 
 // The program's application object: it owns the Qt application and every form,
 // runs the event loop, and holds the one error report for errors that escape
-// an event handler or start-up. Every ending the program chooses passes
-// through Main.
+// an event handler or start-up. Every ending the program chooses once it has
+// a display passes through Main.
 class TApplication {
  public:
   // The exit code of a program that ended because of an error.
@@ -48,14 +48,19 @@ class TApplication {
   // ending is chosen.
   void Run();
 
+  // Runs the event loop until it is quit or an ending is chosen, and gives
+  // its exit code; an ending chosen before it runs ends it before it starts.
+  // The ending then holds no more, so that a test may run the loop again.
+  int Exec();
+
   // The default error report. After OK the program goes on; any other answer
   // ends it with exit code 0, and an error while a report is shown ends it
   // with kErrorExitCode.
   void HandleException(std::exception_ptr error);
 
   // Ends the program with `exit_code` as soon as control is back in the event
-  // loop, or, before it runs, instead of running it. Until then no further
-  // error is reported; the first ending chosen holds.
+  // loop, or, before it runs, instead of running it. Until the loop has ended
+  // no further error is reported; the first ending chosen holds.
   void Terminate(int exit_code);
 
   // Destroys the forms, and with them their controls, then the Qt application;
@@ -76,6 +81,7 @@ class TApplication {
   std::vector<std::unique_ptr<TForm>> forms_;
   // The exit code of the ending chosen, until the event loop it ends returns.
   std::optional<int> ending_;
+  // The exit code the event loop returned.
   int exit_code_ = 0;
 };
 

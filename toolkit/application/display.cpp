@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "toolkit/report/escaped.h"
@@ -26,6 +27,12 @@ class StartUpMessages {
   StartUpMessages(const QString& program, int exit_code) {
     program_ = program;
     exit_code_ = exit_code;
+    starting_thread_ = std::this_thread::get_id();
+    // Where Qt is to abort at a warning, it must be said before it aborts.
+    if (qEnvironmentVariableIsSet("QT_FATAL_WARNINGS") ||
+        qEnvironmentVariableIsSet("QT_FATAL_CRITICALS")) {
+      return;
+    }
     previous_ = qInstallMessageHandler(Hold);
   }
 
@@ -52,7 +59,9 @@ class StartUpMessages {
     QString message;
   };
 
+  // Threads Qt starts meanwhile speak for themselves, as they would have.
   static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (std::this_thread::get_id() != starting_thread_) return previous_(type, context, message);
     NoteDisplayFailure(message);
     if (type == QtFatalMsg && !failures_.isEmpty()) EndSaying(failures_.join("; "));
     held_.push_back(
@@ -62,6 +71,7 @@ class StartUpMessages {
   }
 
   static void PassOn() {
+    if (!previous_) return;
     qInstallMessageHandler(previous_);
     for (const Held& held : held_) {
       const QMessageLogContext context(held.file.constData(), held.line, held.function.constData(),
@@ -92,6 +102,7 @@ class StartUpMessages {
   static inline QString program_;
   static inline int exit_code_ = 1;
   static inline QtMessageHandler previous_ = nullptr;
+  static inline std::thread::id starting_thread_;
   static inline std::vector<Held> held_;
   static inline QStringList failures_;
 };

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <memory>
 
-class QWidget;
-
 // Creates the Qt application on the display Qt chooses. Where Qt finds none
 // it can open, whatever the platform, or one without a screen, this says so
 // in one line on standard error, naming each display Qt tried, and ends the

@@ -22,7 +22,9 @@ void Clickable::Click(QObject* sender) {
   } catch (...) {
     // Still inside the handler of the error, so that with no one to hand it
     // to, terminating names the error rather than ending without a word.
-    if (!Handler()) std::terminate();
-    Handler()(std::current_exception());
+    // A copy, which lives on should the handler replace itself.
+    const EventErrorHandler handler = Handler();
+    if (!handler) std::terminate();
+    handler(std::current_exception());
   }
 }

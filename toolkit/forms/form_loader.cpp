@@ -24,7 +24,7 @@ class FormLoader {
     }
     bool has_form = false;
     while (reader_.NextChild()) {
-      const auto element = reader_.xml().name();
+      const QString element = reader_.xml().name().toString();
       if (element == u"class") {
         form_class_ = reader_.Text();
       } else if (element == u"widget" && !has_form) {
@@ -32,16 +32,16 @@ class FormLoader {
         ReadWidget(nullptr);
       } else if (element == u"tabstops") {
         ReadTabStops();
-      } else if (element == u"customwidgets") {
-        // What Qt Designer needs to show the toolkit's controls; the loader
-        // knows them already.
+      } else if (kForDesignerAlone.contains(element)) {
         reader_.xml().skipCurrentElement();
-      } else if ((element == u"resources" || element == u"connections") && !reader_.NextChild()) {
-        // Empty, as Qt Designer writes them when there are none.
+      } else if (element == u"connections") {
+        if (reader_.NextChild())
+          reader_.Fail("the form's clicks are bound by OnClick, not by <connection>s");
       } else {
-        reader_.Fail("<" + element.toString() + "> is not something a form can hold");
+        reader_.Fail("<" + element + "> is not something a form can hold");
       }
     }
+    reader_.ExpectEnd();
     if (!has_form) reader_.Fail("the description holds no form");
     SetTabOrder();
     SetBuddies();
@@ -51,8 +51,6 @@ class FormLoader {
   struct Property {
     QString name;
     qint64 line;
-    // A property of the control's class, not one the toolkit reads by name.
-    bool standard;
     QVariant value;
   };
 
@@ -61,6 +59,12 @@ class FormLoader {
     QString name;
     qint64 line;
   };
+
+  // What Qt Designer and uic keep in a description for themselves: the
+  // controls' headers, the resource files a picture was chosen from, notes.
+  static inline const QStringList kForDesignerAlone = {"author",      "comment",  "customwidgets",
+                                                       "exportmacro", "includes", "layoutdefault",
+                                                       "resources",   "slots"};
 
   QWidget* Create(const QString& control_class, QWidget* parent) {
     if (!parent) {
@@ -76,25 +80,28 @@ class FormLoader {
   }
 
   // A widget's properties are all set before its first child is made.
+  // Only the form holds controls, each under a name of its own.
   void ReadWidget(QWidget* parent) {
+    const QString name = reader_.Attribute(QLatin1StringView("name"));
+    if (parent && parent != &form_) reader_.Fail(parent->objectName() + " cannot hold controls");
+    if (parent && (name.isEmpty() || form_.findChild<QWidget*>(name))) {
+      reader_.Fail("a control needs a name of its own, not \"" + name + "\"");
+    }
     QWidget* widget = Create(reader_.Attribute(QLatin1StringView("class")), parent);
-    widget->setObjectName(reader_.Attribute(QLatin1StringView("name")));
+    widget->setObjectName(name);
     std::vector<Property> properties;
     bool set = false;
     while (reader_.NextChild()) {
-      const auto element = reader_.xml().name();
-      if (element == u"property" && !set) {
-        properties.push_back({reader_.Attribute(QLatin1StringView("name")),
-                              reader_.Line(),
-                              reader_.Attribute(QLatin1StringView("stdset")) != u"0",
-                              {}});
+      const QString element = reader_.xml().name().toString();
+      if (element == u"property") {
+        if (set) reader_.Fail("the properties of " + name + " come before its controls");
+        properties.push_back({reader_.Attribute(QLatin1StringView("name")), reader_.Line(), {}});
         properties.back().value = ReadPropertyValue(reader_, form_class_);
       } else if (element == u"widget") {
         if (!std::exchange(set, true)) SetProperties(*widget, properties, parent == nullptr);
         ReadWidget(widget);
       } else {
-        reader_.Fail("<" + element.toString() + "> is not something " + widget->objectName() +
-                     " can hold");
+        reader_.Fail("<" + element + "> is not something " + name + " can hold");
       }
     }
     if (!set) SetProperties(*widget, properties, parent == nullptr);
@@ -116,12 +123,12 @@ class FormLoader {
     }
   }
 
-  // A property the control has must take the value; one it lacks may only be
-  // one the toolkit reads by name (stdset="0"), which the control then holds.
+  // A property the control has must take the value. The one it may lack is
+  // the handler of its click, OnClick, which the form binds by its name.
   static bool SetProperty(QWidget& widget, const Property& property) {
     const QByteArray name = property.name.toUtf8();
     const bool has = widget.metaObject()->indexOfProperty(name.constData()) >= 0;
-    if (!has && property.standard) return false;
+    if (!has && property.name != u"OnClick") return false;
     return widget.setProperty(name.constData(), property.value) || !has;
   }
 

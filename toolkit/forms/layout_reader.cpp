@@ -1,5 +1,7 @@
 #include "toolkit/forms/layout_reader.h"
 
+#include <string>
+
 #include "base/exception.h"
 
 void LayoutReader::FailAt(qint64 line, const QString& why) {
@@ -10,6 +12,11 @@ bool LayoutReader::NextChild() {
   const bool found = xml_.readNextStartElement();
   if (xml_.hasError()) Fail(xml_.errorString());
   return found;
+}
+
+void LayoutReader::ExpectEnd() {
+  while (!xml_.atEnd()) xml_.readNext();
+  if (xml_.hasError()) Fail(xml_.errorString());
 }
 
 QString LayoutReader::Text() {

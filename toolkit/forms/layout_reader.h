@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QXmlStreamReader>
-#include <string>
 
 // Reading a layout description, a Qt Designer file, with what each error
 // needs to say where in the file it is.
@@ -27,6 +26,10 @@ class LayoutReader {
   QString Text();
   // The current element's text as a whole number; throws when it is none.
   int Number();
+
+  // Reads on to the end of the description, which must hold nothing more
+  // than the element that has ended; throws when it does.
+  void ExpectEnd();
 
   // The current element's attribute `name`, empty when it has none.
   QString Attribute(QLatin1StringView name) const;

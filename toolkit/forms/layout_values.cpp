@@ -25,13 +25,14 @@ QString ReadString(LayoutReader& reader, const QString& form_class) {
   const QString comment = reader.Attribute(QLatin1StringView("comment"));
   const QString text = reader.Text();
   if (!translated) return text;
-  return QCoreApplication::translate(qPrintable(form_class), qPrintable(text), qPrintable(comment));
+  return QCoreApplication::translate(qUtf8Printable(form_class), qUtf8Printable(text),
+                                     qUtf8Printable(comment));
 }
 
 QRect ReadRect(LayoutReader& reader) {
   QRect rect;
   while (reader.NextChild()) {
-    const auto part = reader.xml().name();
+    const QString part = reader.xml().name().toString();
     if (part == u"x") {
       rect.moveLeft(reader.Number());
     } else if (part == u"y") {
@@ -41,41 +42,49 @@ QRect ReadRect(LayoutReader& reader) {
     } else if (part == u"height") {
       rect.setHeight(reader.Number());
     } else {
-      reader.Fail("a <rect> has no <" + part.toString() + ">");
+      reader.Fail("a <rect> has no <" + part + ">");
     }
   }
   return rect;
 }
 
+int Channel(LayoutReader& reader, int value) {
+  if (value < 0 || value > 255) reader.Fail(QString::number(value) + " is no colour channel");
+  return value;
+}
+
 QColor ReadColor(LayoutReader& reader) {
   const QString alpha = reader.Attribute(QLatin1StringView("alpha"));
+  bool ok = true;
   QColor color(Qt::black);
-  if (!alpha.isEmpty()) color.setAlpha(alpha.toInt());
+  if (!alpha.isEmpty()) color.setAlpha(Channel(reader, alpha.toInt(&ok)));
+  if (!ok) reader.Fail("the alpha \"" + alpha + "\" is not a whole number");
   while (reader.NextChild()) {
-    const auto part = reader.xml().name();
+    const QString part = reader.xml().name().toString();
     if (part == u"red") {
-      color.setRed(reader.Number());
+      color.setRed(Channel(reader, reader.Number()));
     } else if (part == u"green") {
-      color.setGreen(reader.Number());
+      color.setGreen(Channel(reader, reader.Number()));
     } else if (part == u"blue") {
-      color.setBlue(reader.Number());
+      color.setBlue(Channel(reader, reader.Number()));
     } else {
-      reader.Fail("a <color> has no <" + part.toString() + ">");
+      reader.Fail("a <color> has no <" + part + ">");
     }
   }
   return color;
 }
 
 // Only what the description names is set, so that the rest still comes from
-// the control's parent, as with Qt's own loader.
+// the control's parent, as with Qt's own loader, which passes over an empty
+// family and a size of no points too.
 QFont ReadFont(LayoutReader& reader) {
   QFont font;
   while (reader.NextChild()) {
-    const auto part = reader.xml().name();
+    const QString part = reader.xml().name().toString();
     if (part == u"family") {
-      font.setFamily(reader.Text());
+      if (const QString family = reader.Text(); !family.isEmpty()) font.setFamily(family);
     } else if (part == u"pointsize") {
-      font.setPointSize(reader.Number());
+      if (const int points = reader.Number(); points > 0) font.setPointSize(points);
     } else if (part == u"bold") {
       font.setBold(ReadBool(reader));
     } else if (part == u"italic") {
@@ -85,7 +94,7 @@ QFont ReadFont(LayoutReader& reader) {
     } else if (part == u"strikeout") {
       font.setStrikeOut(ReadBool(reader));
     } else {
-      reader.Fail("a <font> has no <" + part.toString() + ">");
+      reader.Fail("a <font> has no <" + part + ">");
     }
   }
   return font;
@@ -107,7 +116,7 @@ QPixmap ReadPixmap(LayoutReader& reader) {
 
 QVariant ReadPropertyValue(LayoutReader& reader, const QString& form_class) {
   if (!reader.NextChild()) reader.Fail("a <property> without a value");
-  const auto kind = reader.xml().name();
+  const QString kind = reader.xml().name().toString();
   QVariant value;
   if (kind == u"number") {
     value = reader.Number();
@@ -126,7 +135,7 @@ QVariant ReadPropertyValue(LayoutReader& reader, const QString& form_class) {
   } else if (kind == u"pixmap") {
     value = ReadPixmap(reader);
   } else {
-    reader.Fail("a property of the unknown type <" + kind.toString() + ">");
+    reader.Fail("a property of the unknown type <" + kind + ">");
   }
   if (reader.NextChild()) reader.Fail("a <property> with more than one value");
   return value;

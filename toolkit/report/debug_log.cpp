@@ -79,7 +79,7 @@ void ReportFailure(const std::string& path, const QString& program, const char* 
   static std::set<std::string> reported;
   if (!reported.insert(path).second) return;
   const QString name = Escaped(QString::fromLocal8Bit(path));
-  std::fprintf(stderr, "%s: cannot write the debug log \"%s\": %s\n", qPrintable(program),
+  std::fprintf(stderr, "%s: cannot write the debug log \"%s\": %s\n", qPrintable(Escaped(program)),
                qPrintable(name), reason);
 }
 

@@ -8,11 +8,10 @@
 #include <map>
 #include <utility>
 
+#include "toolkit/report/report_text.h"
 #include "toolkit/report/shown_report.h"
 
 namespace {
-
-constexpr char kLineBreak[] = "\r\n";
 
 // The report's button icons, made once for the application's life and dropped
 // with it. Made afresh with every box, each new icon would draw its images
@@ -64,7 +63,7 @@ bool ShowReportBox(const QString& text, const QString& title) {
   UseButtonIconsMadeOnce(box);
   // Qt breaks lines at LF alone; a CR would show as a stray character.
   QString shown = text;
-  shown.replace(kLineBreak, "\n");
+  shown.replace(kReportLineBreak, "\n");
   FitTextToScreen(box, shown);
   // With no window manager, the keyboard focus goes nowhere once the box has
   // closed: it goes back to the window that had it.

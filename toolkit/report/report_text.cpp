@@ -28,9 +28,9 @@ QString ErrorMessage(std::exception_ptr error) {
 }
 
 QString ErrorReportText(const QString& message) {
-  const QString line_break = QStringLiteral("\r\n");
   QString text = message;
   if (!text.isEmpty() && !text.endsWith('.')) text += '.';
-  return text + line_break + line_break + "Press OK to ignore and risk data corruption." +
-         line_break + "Press Cancel to kill the program.";
+  return text + kReportLineBreak + kReportLineBreak +
+         "Press OK to ignore and risk data corruption." + kReportLineBreak +
+         "Press Cancel to kill the program.";
 }

@@ -7,6 +7,9 @@
 // from the system's 8-bit encoding.
 QString ErrorMessage(std::exception_ptr error);
 
+// How the report's lines end.
+inline constexpr char kReportLineBreak[] = "\r\n";
+
 // The report for `message`: the message ending in a full stop, a blank line,
-// and what OK and Cancel do. Lines end in CR LF.
+// and what OK and Cancel do. Lines end in kReportLineBreak.
 QString ErrorReportText(const QString& message);

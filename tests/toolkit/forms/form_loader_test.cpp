@@ -91,7 +91,30 @@ const Refused kRefused[] = {
     {"connection",
      "<ui>\n<widget class=\"TForm\" name=\"Form\"/>\n<connections>\n<connection/>\n"
      "</connections>\n</ui>",
-     "Layout description, line 4: <connections> is not something a form can hold"},
+     "Layout description, line 4: the form's clicks are bound by OnClick, not by <connection>s"},
+    {"control_in_a_control",
+     Description("<widget class=\"TButton\" name=\"Button1\">\n"
+                 "<widget class=\"TLabel\" name=\"Label1\"/>\n</widget>"),
+     "Layout description, line 5: Button1 cannot hold controls"},
+    {"two_controls_of_one_name",
+     Description(
+         "<widget class=\"TEdit\" name=\"Edit1\"/>\n<widget class=\"TEdit\" name=\"Edit1\"/>"),
+     "Layout description, line 5: a control needs a name of its own, not \"Edit1\""},
+    {"property_after_a_control",
+     Description("<widget class=\"TEdit\" name=\"Edit1\"/>\n"
+                 "<property name=\"Left\" stdset=\"0\"><number>1</number></property>"),
+     "Layout description, line 5: the properties of Form come before its controls"},
+    {"misspelt_property_of_the_toolkit",
+     Description("<widget class=\"TLabel\" name=\"Label1\">\n"
+                 "<property name=\"Captoin\" stdset=\"0\"><string>a</string></property>\n"
+                 "</widget>"),
+     "Layout description, line 5: Label1 has no property Captoin that takes a QString"},
+    {"colour_channel_past_255",
+     Description("<property name=\"Color\" stdset=\"0\"><color><red>256</red></color></property>"),
+     "Layout description, line 4: 256 is no colour channel"},
+    {"more_after_the_end",
+     QByteArray("<ui>\n<widget class=\"TForm\" name=\"Form\"/>\n</ui>\n<ui/>"),
+     "Layout description, line 4: Extra content at end of document."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, LayoutRefused, testing::ValuesIn(kRefused),

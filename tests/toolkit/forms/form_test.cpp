@@ -7,7 +7,6 @@
 #include "next_report.h"
 #include "qt_printers.h"
 #include "test_forms.h"
-#include "toolkit/application/application.h"
 
 namespace {
 
