@@ -20,10 +20,10 @@ void Clickable::Click(QObject* sender) {
   try {
     OnClick(sender);
   } catch (...) {
-    // Still inside the handler of the error, so that with no one to hand it
-    // to, terminating names the error rather than ending without a word.
     // A copy, which lives on should the handler replace itself.
     const EventErrorHandler handler = Handler();
+    // Still inside the handler of the error, so that with no one to hand it
+    // to, terminating names the error rather than ending without a word.
     if (!handler) std::terminate();
     handler(std::current_exception());
   }

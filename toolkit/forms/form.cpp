@@ -80,7 +80,7 @@ void TForm::StoreControls() {
 
 void TForm::BindEvents() {
   for (QObject* control : findChildren<QObject*>()) {
-    const QString handler = control->property("OnClick").toString();
+    const QString handler = control->property(kOnClickProperty).toString();
     if (handler.isEmpty()) continue;
     const std::string where = control->objectName().toStdString() + ".OnClick";
     auto* clickable = dynamic_cast<Clickable*>(control);

@@ -128,7 +128,7 @@ class FormLoader {
   static bool SetProperty(QWidget& widget, const Property& property) {
     const QByteArray name = property.name.toUtf8();
     const bool has = widget.metaObject()->indexOfProperty(name.constData()) >= 0;
-    if (!has && property.name != u"OnClick") return false;
+    if (!has && property.name != QLatin1StringView(kOnClickProperty)) return false;
     return widget.setProperty(name.constData(), property.value) || !has;
   }
 
