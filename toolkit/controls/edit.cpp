@@ -25,7 +25,26 @@ class WithoutNul : public QValidator {
 // Qt's own limit on the length stays: every whole number the calculation takes
 // is far shorter, and without it a pasted megabyte would be laid out again at
 // every blink of the caret.
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setValidator(new WithoutNul(this)); }
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+
+bool TEdit::event(QEvent* event) {
+  // The NUL filter is made by the first event that can bring text from the
+  // user, not with the window: its code lies in pages of Qt that nothing else
+  // maps at start-up.
+  switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::DragEnter:
+      if (!validator()) setValidator(new WithoutNul(this));
+      break;
+    default:
+      break;
+  }
+  return QLineEdit::event(event);
+}
 
 std::string TEdit::Text() const { return text().toStdString(); }
 

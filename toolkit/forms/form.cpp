@@ -5,12 +5,12 @@
 #include <QMetaProperty>
 #include <QPalette>
 #include <QScreen>
-#include <cmath>
 
 #include "toolkit/controls/event.h"
 #include "toolkit/controls/label.h"
 #include "toolkit/forms/form_loader.h"
 #include "toolkit/forms/screen_placement.h"
+#include "toolkit/forms/text_color.h"
 
 bool RequireDerivedFormResource = false;
 
@@ -25,21 +25,6 @@ std::string MissingLayoutMessage(const QString& class_name) {
   return "Form resource " + class_name.toStdString() +
          " not found. For resourceless forms CreateNew constructor must be used. See the global "
          "variable RequireDerivedFormResource.";
-}
-
-// Relative luminance, as contrast ratios are reckoned from it.
-double Luminance(const QColor& color) {
-  const auto linear = [](double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
-         0.0722 * linear(color.blueF());
-}
-
-// Black or white, whichever has the higher contrast ratio with `background`.
-QColor TextColorOn(const QColor& background) {
-  const double lighter = Luminance(background) + 0.05;
-  return lighter / 0.05 >= 1.05 / lighter ? Qt::black : Qt::white;
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 
@@ -89,6 +91,19 @@ TEST_F(Entry, HoldsAnyTextUpToQtsDefaultLengthAndCutsALongerPaste) {
   edit->setText(pasted);
   EXPECT_EQ(edit->text(), pasted.first(kLimit));
   QGuiApplication::clipboard()->clear();
+}
+
+// A drop brings text to an entry that has never had the focus.
+TEST(EntryDrop, ANulDroppedOnAnEntryIsLeftOut) {
+  TEdit edit;
+  QMimeData data;
+  data.setText(QString::fromUtf8("7\0abc", 5));
+  const QPointF at(5, 10);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(&edit, &enter);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(&edit, &drop);
+  EXPECT_EQ(edit.text(), "7abc");
 }
 
 }  // namespace
