@@ -6,9 +6,10 @@
 
 namespace {
 
-// An entry's text never holds a NUL, as a native entry's cannot: a pasted one
-// would show as a blank while whatever reads the text stopped at it, so a
-// visibly wrong "7 abc" would count as 7. Dropped, the rest stays in view.
+// A NUL from the user never reaches an entry's text, as it cannot a native
+// entry's: a pasted one would show as a blank while whatever reads the text
+// stopped at it, so a visibly wrong "7 abc" would count as 7. Dropped, the
+// rest stays in view.
 class WithoutNul : public QValidator {
  public:
   using QValidator::QValidator;
@@ -28,12 +29,11 @@ class WithoutNul : public QValidator {
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
 bool TEdit::event(QEvent* event) {
-  // The NUL filter is made by the first event that can bring text from the
-  // user, not with the window: its code lies in pages of Qt that nothing else
-  // maps at start-up.
+  // The NUL filter is made by the first event after which the user can give
+  // the entry text, not with the window: its code lies in pages of Qt that
+  // nothing else maps at start-up.
   switch (event->type()) {
     case QEvent::FocusIn:
-    case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::InputMethod:
     case QEvent::MouseButtonPress:

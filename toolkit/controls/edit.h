@@ -3,9 +3,10 @@
 #include <QLineEdit>
 #include <string>
 
-// A single-line entry that takes any text but a NUL. Its whole text is
-// selected when it gains the focus by keyboard, or by a click once the mouse
-// button is released.
+// A single-line entry that leaves out every NUL the user types, pastes or
+// drops; text the program sets is taken as it is. Its whole text is selected
+// when it gains the focus by keyboard, or by a click once the mouse button is
+// released.
 class TEdit : public QLineEdit {
   Q_OBJECT
 

@@ -1,14 +1,15 @@
 #include "toolkit/forms/text_color.h"
 
+#include <algorithm>
+
 namespace {
 
-// x to the power 2.4 for x in [0, 1], as x² times the fifth root of x². The
-// root is found by Newton's method, which from above falls steadily to it;
-// the C library's pow would map pages of libm that nothing else in the
-// program's start-up touches.
+// x to the power 2.4, as x² times the fifth root of x². The root is found by
+// Newton's method, which from above falls steadily to it; the C library's pow
+// would map pages of libm that nothing else in the program's start-up touches.
 double Power2_4(double x) {
   const double square = x * x;
-  double root = 1;
+  double root = std::max(square, 1.0);  // above the root, also for an extended colour's x > 1
   for (;;) {
     const double fourth = root * root * root * root;
     const double next = root - (fourth * root - square) / (5 * fourth);

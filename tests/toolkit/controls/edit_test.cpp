@@ -6,13 +6,17 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
 
 #include "qt_printers.h"
+#include "table.h"
 
 namespace {
+
+using table::PrintTo;
 
 // An entry holding text beside a button that has the focus.
 class Entry : public testing::Test {
@@ -93,17 +97,67 @@ TEST_F(Entry, HoldsAnyTextUpToQtsDefaultLengthAndCutsALongerPaste) {
   QGuiApplication::clipboard()->clear();
 }
 
-// A drop brings text to an entry that has never had the focus.
-TEST(EntryDrop, ANulDroppedOnAnEntryIsLeftOut) {
-  TEdit edit;
+// Ways text reaches an entry that has never had the focus, each ending with
+// `text` in it unless a NUL was left out.
+struct Arrival {
+  const char* tag;
+  void (*bring)(TEdit& edit, const QString& text);
+};
+
+void Drop(TEdit& edit, const QString& text) {
   QMimeData data;
-  data.setText(QString::fromUtf8("7\0abc", 5));
-  const QPointF at(5, 10);
-  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+  data.setText(text);
+  QDragEnterEvent enter(QPoint(5, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
   QApplication::sendEvent(&edit, &enter);
-  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QDropEvent drop(QPointF(5, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
   QApplication::sendEvent(&edit, &drop);
-  EXPECT_EQ(edit.text(), "7abc");
 }
+
+void PasteWithTheKeyboard(TEdit& edit, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+  QGuiApplication::clipboard()->clear();
+}
+
+void CommitByAnInputMethod(TEdit& edit, const QString& text) {
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QApplication::sendEvent(&edit, &commit);
+}
+
+// As the context menu's Paste does, once the entry has the focus.
+void FocusThenInsert(TEdit& edit, const QString& text) {
+  edit.window()->show();
+  edit.window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(edit.window()));
+  edit.setFocus();
+  edit.insert(text);
+}
+
+// As a middle click pastes the selection, where the window is not active.
+void PressThenInsert(TEdit& edit, const QString& text) {
+  QTest::mousePress(&edit, Qt::MiddleButton, {}, QPoint(5, 10));
+  edit.insert(text);
+}
+
+class NulFromTheUser : public testing::TestWithParam<Arrival> {};
+
+TEST_P(NulFromTheUser, IsLeftOut) {
+  QWidget window;
+  TEdit* edit = new TEdit(&window);
+  GetParam().bring(*edit, QString::fromUtf8("7\0abc", 5));
+  EXPECT_EQ(edit->text(), "7abc");
+}
+
+const Arrival kArrivals[] = {
+    {"dropped", Drop},
+    {"pasted_with_the_keyboard", PasteWithTheKeyboard},
+    {"committed_by_an_input_method", CommitByAnInputMethod},
+    {"inserted_once_focused", FocusThenInsert},
+    {"inserted_after_a_press", PressThenInsert},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, NulFromTheUser, testing::ValuesIn(kArrivals),
+                         testing::PrintToStringParamName());
 
 }  // namespace

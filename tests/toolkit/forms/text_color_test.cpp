@@ -5,8 +5,11 @@
 #include <cmath>
 
 #include "qt_printers.h"
+#include "table.h"
 
 namespace {
+
+using table::PrintTo;
 
 // The contrast rule as written down, with the C library's pow.
 QColor ReferenceTextColorOn(const QColor& background) {
@@ -18,17 +21,37 @@ QColor ReferenceTextColorOn(const QColor& background) {
   return lighter / 0.05 >= 1.05 / lighter ? Qt::black : Qt::white;
 }
 
-TEST(TextColorOn, BlackOnLightColoursAndWhiteOnDarkOnes) {
-  EXPECT_EQ(TextColorOn(QColor(187, 221, 255)), QColor(Qt::black));
-  EXPECT_EQ(TextColorOn(Qt::white), QColor(Qt::black));
-  EXPECT_EQ(TextColorOn(Qt::black), QColor(Qt::white));
-  EXPECT_EQ(TextColorOn(QColor(0x2d, 0x2d, 0x2d)), QColor(Qt::white));
-  EXPECT_EQ(TextColorOn(Qt::blue), QColor(Qt::white));
-  EXPECT_EQ(TextColorOn(Qt::yellow), QColor(Qt::black));
+struct Background {
+  const char* tag;
+  QColor color;
+  QColor text;
+};
+
+class TextColorOnTest : public testing::TestWithParam<Background> {};
+
+TEST_P(TextColorOnTest, IsBlackOrWhiteWhicheverStandsOutMore) {
+  EXPECT_EQ(TextColorOn(GetParam().color), GetParam().text);
 }
 
-// Every level of grey, and of each channel over black and over white, crosses
-// the point where the choice turns: there the two must agree exactly.
+const Background kBackgrounds[] = {
+    {"the_layouts_light_blue", QColor(187, 221, 255), Qt::black},
+    {"white", Qt::white, Qt::black},
+    {"black", Qt::black, Qt::white},
+    {"a_dark_desktops_grey", QColor(0x2d, 0x2d, 0x2d), Qt::white},
+    {"blue", Qt::blue, Qt::white},
+    {"yellow", Qt::yellow, Qt::black},
+    // Of all 8-bit colours, the two nearest the point where the choice turns.
+    {"nearest_on_the_black_side", QColor(0xcf, 0x0d, 0xcc), Qt::black},
+    {"nearest_on_the_white_side", QColor(0x76, 0x6c, 0xb5), Qt::white},
+    // An extended colour's channel beyond 1: a blue brighter than the screen's.
+    {"blue_beyond_full", QColor::fromRgbF(0, 0, 1.5f), Qt::black},
+};
+
+INSTANTIATE_TEST_SUITE_P(Colours, TextColorOnTest, testing::ValuesIn(kBackgrounds),
+                         testing::PrintToStringParamName());
+
+// Every level of grey, and of one or two channels over black or white, passes
+// the point where the choice turns.
 TEST(TextColorOn, ChoosesAsThePowerFunctionDoesAtEveryLevel) {
   for (int level = 0; level < 256; ++level) {
     const QColor backgrounds[] = {
