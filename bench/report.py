@@ -27,8 +27,9 @@ STARTUP_PROGRAMS = [
 ]
 
 
-def start_to_first_paint(program, platform):
-    """Milliseconds from spawning `program` to its first paint, and its peak RSS in MiB."""
+def run_to_first_paint(program, platform):
+    """Runs `program`, which ends after its first paint: the milliseconds from spawning it to
+    that paint, and its resource usage."""
     environment = dict(os.environ, QT_QPA_PLATFORM=platform)
     started = time.monotonic_ns()
     child = subprocess.Popen([program], stdout=subprocess.PIPE, env=environment, text=True)
@@ -38,7 +39,13 @@ def start_to_first_paint(program, platform):
     if child.returncode != 0 or "first-paint-ns" not in output:
         sys.exit(f"{program} failed: exit {child.returncode}, output {output!r}")
     painted = int(output.split()[-1])
-    return (painted - started) / 1e6, usage.ru_maxrss / 1024
+    return (painted - started) / 1e6, usage
+
+
+def start_to_first_paint(program, platform):
+    """Milliseconds from spawning `program` to its first paint, and its peak RSS in MiB."""
+    milliseconds, usage = run_to_first_paint(program, platform)
+    return milliseconds, usage.ru_maxrss / 1024
 
 
 def startup(bench, platform, runs):

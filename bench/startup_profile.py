@@ -16,6 +16,8 @@ import sys
 import tempfile
 import time
 
+from report import run_to_first_paint
+
 QUIT = "QCoreApplication::quit()"  # called once, by first_paint.cpp, after the paint
 
 
@@ -24,15 +26,8 @@ def environment(platform, **extra):
 
 
 def run_once(program, platform):
-    started = time.monotonic_ns()
-    child = subprocess.Popen([program], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                             env=environment(platform), text=True)
-    output = child.stdout.read()
-    _, status, usage = os.wait4(child.pid, 0)
-    if os.waitstatus_to_exitcode(status) != 0 or "first-paint-ns" not in output:
-        sys.exit(f"{program} failed: {output!r}")
-    painted = int(output.split()[-1])
-    return {"wall_ms": (painted - started) / 1e6, "cpu_ms": (usage.ru_utime + usage.ru_stime) * 1e3,
+    wall_ms, usage = run_to_first_paint(program, platform)
+    return {"wall_ms": wall_ms, "cpu_ms": (usage.ru_utime + usage.ru_stime) * 1e3,
             "peak_kib": usage.ru_maxrss, "minflt": usage.ru_minflt}
 
 

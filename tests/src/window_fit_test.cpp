@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QPalette>
 #include <QTest>
-#include <cmath>
 
+#include "contrast.h"
 #include "label_ink.h"
 #include "main_window_fixture.h"
 #include "table.h"
@@ -65,21 +65,6 @@ TEST_F(MainWindow, SmallResultsLeaveTheLaidOutSize) {
   EnterEdges("2", "3", "4");
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   EXPECT_EQ(form->size(), QSize(432, 678));
-}
-
-double Luminance(QRgb pixel) {
-  const auto linear = [](int channel) {
-    const double value = channel / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) +
-         0.0722 * linear(qBlue(pixel));
-}
-
-double Contrast(QRgb a, QRgb b) {
-  const double first = Luminance(a);
-  const double second = Luminance(b);
-  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 // The contrast of a text's strongest pixel against the colour most of its

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
+#include "contrast.h"
 #include "qt_printers.h"
 #include "table.h"
 
@@ -11,14 +10,9 @@ namespace {
 
 using table::PrintTo;
 
-// The contrast rule as written down, with the C library's pow.
+// Whichever of the two has the higher contrast ratio, reckoned with pow.
 QColor ReferenceTextColorOn(const QColor& background) {
-  const auto linear = [](double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  const double lighter = 0.2126 * linear(background.redF()) + 0.7152 * linear(background.greenF()) +
-                         0.0722 * linear(background.blueF()) + 0.05;
-  return lighter / 0.05 >= 1.05 / lighter ? Qt::black : Qt::white;
+  return Contrast(background, Qt::black) >= Contrast(background, Qt::white) ? Qt::black : Qt::white;
 }
 
 struct Background {
