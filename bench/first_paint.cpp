@@ -1,15 +1,31 @@
 // Linked into a start-up benchmark, ends the program once its first window has
-// been painted, and prints the CLOCK_MONOTONIC time in nanoseconds then. It
+// been painted, and prints the CLOCK_MONOTONIC time in nanoseconds then, and
+// the process's memory as the kernel sums it up (/proc/self/smaps_rollup). It
 // hooks in as the Qt application is created, so that the program's own main
 // runs unchanged.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <ctime>
 
 namespace {
+
+// Read once the time is taken, into a buffer on the stack, so that reading
+// costs no time measured and touches no memory that counts.
+void PrintMemory() {
+  char rollup[4096];
+  const int file = open("/proc/self/smaps_rollup", O_RDONLY);
+  if (file < 0) return;
+  const ssize_t size = read(file, rollup, sizeof rollup);
+  close(file);
+  if (size > 0) std::fwrite(rollup, 1, static_cast<size_t>(size), stdout);
+  std::fflush(stdout);
+}
 
 class FirstPaint : public QObject {
  public:
@@ -24,6 +40,7 @@ class FirstPaint : public QObject {
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf("first-paint-ns %lld\n", now.tv_sec * 1'000'000'000LL + now.tv_nsec);
         std::fflush(stdout);
+        PrintMemory();
         QCoreApplication::quit();
       });
     }

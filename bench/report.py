@@ -36,10 +36,24 @@ def run_to_first_paint(program, platform):
     output = child.stdout.read()
     _, status, usage = os.wait4(child.pid, 0)
     child.returncode = os.waitstatus_to_exitcode(status)
-    if child.returncode != 0 or "first-paint-ns" not in output:
+    painted = re.search(r"^first-paint-ns (\d+)$", output, re.M)
+    if child.returncode != 0 or not painted:
         sys.exit(f"{program} failed: exit {child.returncode}, output {output!r}")
-    painted = int(output.split()[-1])
-    return (painted - started) / 1e6, usage
+    return (int(painted.group(1)) - started) / 1e6, usage
+
+
+# What the kernel's sums of a process's memory at its first paint mean to a desktop: PSS
+# shares each page among the processes that map it; private pages are the program's
+# alone; dirty private ones, its heap and written pages, cannot be dropped and read again.
+MEMORY_FIGURES = {"PSS": ("Pss",), "private": ("Private_Clean", "Private_Dirty"),
+                  "private dirty": ("Private_Dirty",)}
+
+
+def memory_at_first_paint(output):
+    """KiB of each of MEMORY_FIGURES, from the smaps_rollup a start-up benchmark printed."""
+    fields = {name: int(kib) for name, kib in re.findall(r"^(\w+):\s+(\d+) kB$", output, re.M)}
+    return {figure: sum(fields[name] for name in names)
+            for figure, names in MEMORY_FIGURES.items()}
 
 
 def start_to_first_paint(program, platform):
@@ -70,10 +84,11 @@ def startup(bench, platform, runs):
 
 def start_to_viewable(program, connection):
     """Milliseconds from spawning `program` until the X server maps its first window, as a
-    user sees it appear, and its peak RSS in MiB once it has ended after its first paint."""
+    user sees it appear, and its memory in KiB: the peak RSS once it has ended after its
+    first paint, and MEMORY_FIGURES at that paint."""
     from Xlib import X  # only this measure needs the X display
     started = time.monotonic_ns()
-    child = subprocess.Popen([program], stdout=subprocess.DEVNULL,
+    child = subprocess.Popen([program], stdout=subprocess.PIPE, text=True,
                              env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
     mapped = None
     while mapped is None:
@@ -86,10 +101,11 @@ def start_to_viewable(program, connection):
             if child.poll() is not None:
                 sys.exit(f"{program} ended before its window was mapped")
             select.select([connection.fileno()], [], [], 0.01)
+    output = child.stdout.read()
     _, status, usage = os.wait4(child.pid, 0)
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"{program} failed: {status}")
-    return (mapped - started) / 1e6, usage.ru_maxrss / 1024
+    return (mapped - started) / 1e6, {"peak RSS": usage.ru_maxrss, **memory_at_first_paint(output)}
 
 
 def viewable(bench, runs):
@@ -105,19 +121,22 @@ def viewable(bench, runs):
         for name, program in programs.items():
             time.sleep(SETTLE_SECONDS)
             samples[name].append(start_to_viewable(os.path.join(bench, program), connection))
-    ratios = [ours[0] / floor[0]
-              for ours, floor in zip(samples["project1"], samples["uic-built window"])]
+    rounds = list(zip(samples["project1"], samples["uic-built window"]))
+    ratios = [ours[0] / floor[0] for ours, floor in rounds]
     print(f"\nStart-up to the window on the screen, Xvfb, median of {runs} interleaved rounds\n")
-    print("| program | time (ms) | peak RSS (MiB) |")
-    print("| --- | ---: | ---: |")
+    figures = list(samples["project1"][0][1])
+    print("| program | time (ms) | " + " | ".join(f"{figure} (MiB)" for figure in figures) + " |")
+    print("| --- | ---: |" + " ---: |" * len(figures))
     for name, results in samples.items():
-        print(f"| {name} | {statistics.median(t for t, _ in results):.1f} "
-              f"| {statistics.median(m for _, m in results):.2f} |")
-    peaks = [ours[1] - floor[1]
-             for ours, floor in zip(samples["project1"], samples["uic-built window"])]
-    print(f"\nproject1 against the uic-built window: {statistics.median(ratios):.3f} × its time "
-          f"(median of the rounds' ratios), peak RSS {statistics.median(peaks) * 1024:+.0f} KiB "
-          f"(most {max(peaks) * 1024:+.0f} KiB)")
+        memory = [statistics.median(m[figure] for _, m in results) / 1024 for figure in figures]
+        print(f"| {name} | {statistics.median(t for t, _ in results):.1f} | "
+              + " | ".join(f"{mebibytes:.2f}" for mebibytes in memory) + " |")
+    differences = {figure: statistics.median(ours[1][figure] - floor[1][figure]
+                                             for ours, floor in rounds)
+                   for figure in figures}
+    print(f"\nproject1 against the uic-built window, the medians of the rounds' ratio and "
+          f"differences: {statistics.median(ratios):.3f} × its time; "
+          + "; ".join(f"{figure} {kib:+.0f} KiB" for figure, kib in differences.items()))
 
 
 def google_benchmark(bench, program, *arguments):

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "appearance.h"
-#include "ui_stock_unit1.h"
+#include "ui_unit1.h"
 
 namespace {
 

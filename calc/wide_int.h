@@ -1,22 +1,6 @@
 #pragma once
 
-#include <version>
-
-// Boost's cpp_int.hpp includes <iostream>, though <istream> and <ostream>
-// declare all that its stream operators use. Before GCC 13, libstdc++ sets up
-// the standard streams at start-up for every file that includes <iostream>,
-// which maps pages of its locale code that nothing else in the program
-// touches: 384 KiB of memory. <iostream>'s own include guard, defined around
-// Boost's header, keeps it out. <version> above tells which library this is.
-#if defined(__GLIBCXX__) && _GLIBCXX_RELEASE < 13 && !defined(_GLIBCXX_IOSTREAM)
-#include <istream>
-#include <ostream>
-#define _GLIBCXX_IOSTREAM 1
 #include <boost/multiprecision/cpp_int.hpp>
-#undef _GLIBCXX_IOSTREAM
-#else
-#include <boost/multiprecision/cpp_int.hpp>
-#endif
 
 namespace calc {
 

@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include "toolkit/application/command_line.h"
+#include "toolkit/application/destroyed_windows.h"
 #include "toolkit/application/display.h"
 #include "toolkit/controls/event.h"
 #include "toolkit/report/error_report.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "toolkit/report/escaped.h"
+#include "base/escaped.h"
 
 namespace {
 

@@ -1,21 +1,13 @@
 #include "toolkit/application/display.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStringList>
-#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
 #include <vector>
 
-#include "toolkit/report/escaped.h"
-
-#if __has_include(<xcb/xcb.h>)
-#include <xcb/xcb.h>
-#define PROJECT1_X11 1
-#endif
+#include "base/escaped.h"
 
 namespace {
 
@@ -107,29 +99,6 @@ class StartUpMessages {
   static inline QStringList failures_;
 };
 
-#ifdef PROJECT1_X11
-class DestroyNotifyFilter : public QObject, public QAbstractNativeEventFilter {
- public:
-  DestroyNotifyFilter() : QObject(QCoreApplication::instance()) {
-    QCoreApplication::instance()->installNativeEventFilter(this);
-  }
-
-  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
-    if (type != "xcb_generic_event_t") return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY) return false;
-    const WId destroyed = static_cast<const xcb_destroy_notify_event_t*>(message)->window;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (window->internalWinId() == destroyed) {
-        // Closed from the event loop, once Qt is done with this event.
-        QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
-      }
-    }
-    return false;
-  }
-};
-#endif
-
 }  // namespace
 
 std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[], const QString& program,
@@ -142,10 +111,4 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[], const QString
     StartUpMessages::EndSaying("cannot show a window: the display has no screen");
   }
   return qt;
-}
-
-void CloseWindowsDestroyedFromOutside() {
-#ifdef PROJECT1_X11
-  if (QGuiApplication::platformName() == "xcb") new DestroyNotifyFilter;
-#endif
 }

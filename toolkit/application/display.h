@@ -9,10 +9,3 @@
 // program with `exit_code` instead of letting Qt abort.
 std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[], const QString& program,
                                           int exit_code);
-
-// Closes each of the application's windows, as its close button would, when
-// its X11 window is destroyed by another client, such as a window manager or
-// xdotool: the main window, which ends the program, and a report's box, which
-// answers it as Escape does. Otherwise Qt would go on waiting for a window
-// that is gone.
-void CloseWindowsDestroyedFromOutside();

@@ -6,10 +6,9 @@
 
 namespace {
 
-// A NUL from the user never reaches an entry's text, as it cannot a native
-// entry's: a pasted one would show as a blank while whatever reads the text
-// stopped at it, so a visibly wrong "7 abc" would count as 7. Dropped, the
-// rest stays in view.
+// An entry's text never holds a NUL, as a native entry's cannot: a pasted one
+// would show as a blank while whatever reads the text stopped at it, so a
+// visibly wrong "7 abc" would count as 7. Dropped, the rest stays in view.
 class WithoutNul : public QValidator {
  public:
   using QValidator::QValidator;
@@ -26,25 +25,7 @@ class WithoutNul : public QValidator {
 // Qt's own limit on the length stays: every whole number the calculation takes
 // is far shorter, and without it a pasted megabyte would be laid out again at
 // every blink of the caret.
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
-
-bool TEdit::event(QEvent* event) {
-  // The NUL filter is made by the first event after which the user can give
-  // the entry text, not with the window: its code lies in pages of Qt that
-  // nothing else maps at start-up.
-  switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::KeyPress:
-    case QEvent::InputMethod:
-    case QEvent::MouseButtonPress:
-    case QEvent::DragEnter:
-      if (!validator()) setValidator(new WithoutNul(this));
-      break;
-    default:
-      break;
-  }
-  return QLineEdit::event(event);
-}
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setValidator(new WithoutNul(this)); }
 
 std::string TEdit::Text() const { return text().toStdString(); }
 

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <string>
 
-// A single-line entry that leaves out every NUL the user types, pastes or
-// drops; text the program sets is taken as it is. Its whole text is selected
+// A single-line entry that takes any text but a NUL, whoever gives it the text:
+// the user, the program or an accessibility client. Its whole text is selected
 // when it gains the focus by keyboard, or by a click once the mouse button is
 // released.
 class TEdit : public QLineEdit {
@@ -17,7 +17,6 @@ class TEdit : public QLineEdit {
   std::string Text() const;
 
  protected:
-  bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

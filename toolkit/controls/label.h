@@ -8,12 +8,16 @@
 // A transparent single-line label that sizes itself to the ink of its text,
 // keeping its left and top edges, and says so, so that whatever holds it can
 // make room for it.
+//
+// In a layout description its Caption takes the place of Qt's text, and its
+// FontHeight that of the font's point size: Qt Designer writes them after
+// Qt's own properties, so where both are set they win.
 class TLabel : public QLabel, public Clickable {
   Q_OBJECT
+  Q_PROPERTY(QString Caption READ text WRITE SetCaption)
   // The font's character height in pixels as a negative number, as layouts
   // give it: the em height, without the font's internal leading. Qt sizes
   // fonts by the em alone, so a positive height is taken as the same size.
-  Q_PROPERTY(QString Caption READ text WRITE SetCaption)
   Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
 
  public:

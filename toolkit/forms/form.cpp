@@ -33,12 +33,13 @@ TForm::TForm() { setAutoFillBackground(true); }
 
 void TForm::ReadLayout() {
   const QString class_name = QString::fromLatin1(metaObject()->className());
-  QFile description(":/forms/" + class_name.toUpper());
+  const QString resource = ":/forms/" + class_name.toUpper();
+  QFile description(resource);
   if (!description.open(QIODevice::ReadOnly)) {
     if (RequireDerivedFormResource) throw EResNotFound(MissingLayoutMessage(class_name));
     return;
   }
-  LoadLayout(*this, description);
+  LoadLayout(*this, description, resource);
   StoreControls();
   BindEvents();
   MakeRoomForLabels();

@@ -10,7 +10,7 @@
 #include <set>
 #include <string_view>
 
-#include "toolkit/report/escaped.h"
+#include "base/escaped.h"
 
 #if __has_include(<execinfo.h>)
 #include <dlfcn.h>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -97,8 +98,8 @@ TEST_F(Entry, HoldsAnyTextUpToQtsDefaultLengthAndCutsALongerPaste) {
   QGuiApplication::clipboard()->clear();
 }
 
-// Ways text reaches an entry that has never had the focus, each ending with
-// `text` in it unless a NUL was left out.
+// Ways text reaches an entry, from the user, the program or an accessibility
+// client, each ending with `text` in it unless a NUL was left out.
 struct Arrival {
   const char* tag;
   void (*bring)(TEdit& edit, const QString& text);
@@ -140,9 +141,18 @@ void PressThenInsert(TEdit& edit, const QString& text) {
   edit.insert(text);
 }
 
-class NulFromTheUser : public testing::TestWithParam<Arrival> {};
+// As a screen reader or another assistive tool sets an entry's value.
+void SetByAnAccessibilityClient(TEdit& edit, const QString& text) {
+  QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(&edit);
+  ASSERT_NE(entry, nullptr);
+  entry->setText(QAccessible::Value, text);
+}
 
-TEST_P(NulFromTheUser, IsLeftOut) {
+void SetByTheProgram(TEdit& edit, const QString& text) { edit.setText(text); }
+
+class NulInAnEntry : public testing::TestWithParam<Arrival> {};
+
+TEST_P(NulInAnEntry, IsLeftOutWhoeverBringsIt) {
   QWidget window;
   TEdit* edit = new TEdit(&window);
   GetParam().bring(*edit, QString::fromUtf8("7\0abc", 5));
@@ -155,9 +165,11 @@ const Arrival kArrivals[] = {
     {"committed_by_an_input_method", CommitByAnInputMethod},
     {"inserted_once_focused", FocusThenInsert},
     {"inserted_after_a_press", PressThenInsert},
+    {"set_by_an_accessibility_client", SetByAnAccessibilityClient},
+    {"set_by_the_program", SetByTheProgram},
 };
 
-INSTANTIATE_TEST_SUITE_P(Arrivals, NulFromTheUser, testing::ValuesIn(kArrivals),
+INSTANTIATE_TEST_SUITE_P(Arrivals, NulInAnEntry, testing::ValuesIn(kArrivals),
                          testing::PrintToStringParamName());
 
 }  // namespace

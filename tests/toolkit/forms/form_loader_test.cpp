@@ -1,41 +1,269 @@
-// What the layout reader refuses: anything a description may hold that it
-// does not understand is an error naming its line, never silently left out.
-// What it reads right, the forms and the main window show in their own tests.
+// Layouts as Qt Designer writes them: each ordinary edit of a control loads
+// and shows, and what Qt's loader would silently accept but a contributor
+// cannot have meant is refused, naming the control and the property.
 #include "toolkit/forms/form_loader.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QPixmap>
 
+#include "qt_printers.h"
 #include "table.h"
 #include "test_forms.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/edit.h"
+#include "toolkit/controls/image.h"
 #include "toolkit/controls/label.h"
 
 namespace {
 
 using table::PrintTo;
 
-// A description whose form holds `content` from its fourth line on.
-QByteArray Description(const char* content) {
+// The resource a description is read as: pictures named by a relative path
+// are looked for beside it.
+const QString kResource = ":/forms/TBAREFORM";
+
+// A description, as Designer lays one out, whose form holds `content`, and
+// after the form `after` (tab stops, Designer's own data).
+QByteArray Description(const char* content, const char* after = "") {
   return QByteArray(
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
              "<ui version=\"4.0\">\n"
-             "<class>TBareForm</class>\n"
-             "<widget class=\"TForm\" name=\"Form\">\n") +
-         content + "\n</widget>\n</ui>\n";
+             " <class>TBareForm</class>\n"
+             " <widget class=\"TForm\" name=\"Form\">\n"
+             "  <property name=\"geometry\">\n"
+             "   <rect>\n"
+             "    <x>0</x>\n"
+             "    <y>0</y>\n"
+             "    <width>200</width>\n"
+             "    <height>100</height>\n"
+             "   </rect>\n"
+             "  </property>\n") +
+         content + "\n </widget>\n" + after + "\n <resources/>\n <connections/>\n</ui>\n";
 }
 
-std::string LoadError(const QByteArray& description) {
+// Reads `description` into `form`; the error's message if it is refused.
+std::string Load(TBareForm& form, const QByteArray& description) {
   QBuffer buffer;
   buffer.setData(description);
   buffer.open(QIODevice::ReadOnly);
-  TBareForm form;
   try {
-    LoadLayout(form, buffer);
+    LoadLayout(form, buffer, kResource);
   } catch (const Exception& error) {
     return error.Message();
   }
   return "loaded";
 }
+
+template <class Control>
+const Control& Named(const TBareForm& form, const char* name) {
+  const auto* control = form.findChild<Control*>(name);
+  if (!control) throw Exception(std::string("the layout made no ") + name);
+  return *control;
+}
+
+// The controls Tab moves the focus to from `control`, until it is back there.
+QStringList TabStopsFrom(const QWidget& control) {
+  QStringList stops;
+  for (const QWidget* next = control.nextInFocusChain(); stops.size() < 10;
+       next = next->nextInFocusChain()) {
+    if (next->focusPolicy() & Qt::TabFocus) stops << next->objectName();
+    if (next == &control) break;
+  }
+  return stops;
+}
+
+const TLabel& Label1(const TBareForm& form) { return Named<TLabel>(form, "Label1"); }
+const TButton& Button1(const TBareForm& form) { return Named<TButton>(form, "Button1"); }
+
+// A Designer edit, and what a user or the program then sees.
+struct Edit {
+  const char* tag;
+  QByteArray description;
+  void (*shows)(const TBareForm& form);
+};
+
+class DesignerEdit : public testing::TestWithParam<Edit> {};
+
+TEST_P(DesignerEdit, LoadsAndShows) {
+  TBareForm form;
+  ASSERT_EQ(Load(form, GetParam().description), "loaded");
+  GetParam().shows(form);
+}
+
+const Edit kEdits[] = {
+    {"label_frame_shape_an_enum",
+     Description("  <widget class=\"TLabel\" name=\"Label1\">\n"
+                 "   <property name=\"frameShape\">\n"
+                 "    <enum>QFrame::Box</enum>\n"
+                 "   </property>\n"
+                 "  </widget>"),
+     [](const TBareForm& form) { EXPECT_EQ(Label1(form).frameShape(), QFrame::Box); }},
+    {"label_alignment_a_set",
+     Description("  <widget class=\"TLabel\" name=\"Label1\">\n"
+                 "   <property name=\"alignment\">\n"
+                 "    <set>Qt::AlignRight|Qt::AlignTrailing|Qt::AlignVCenter</set>\n"
+                 "   </property>\n"
+                 "  </widget>"),
+     [](const TBareForm& form) {
+       EXPECT_EQ(Label1(form).alignment(), Qt::AlignRight | Qt::AlignVCenter);
+     }},
+    {"button_size_policy_and_minimum_size",
+     Description("  <widget class=\"TButton\" name=\"Button1\">\n"
+                 "   <property name=\"sizePolicy\">\n"
+                 "    <sizepolicy hsizetype=\"Expanding\" vsizetype=\"Fixed\">\n"
+                 "     <horstretch>0</horstretch>\n"
+                 "     <verstretch>0</verstretch>\n"
+                 "    </sizepolicy>\n"
+                 "   </property>\n"
+                 "   <property name=\"minimumSize\">\n"
+                 "    <size>\n"
+                 "     <width>100</width>\n"
+                 "     <height>30</height>\n"
+                 "    </size>\n"
+                 "   </property>\n"
+                 "  </widget>"),
+     [](const TBareForm& form) {
+       EXPECT_EQ(Button1(form).sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+       EXPECT_EQ(Button1(form).minimumSize(), QSize(100, 30));
+     }},
+    {"font_kerning_and_style_strategy",
+     Description("  <widget class=\"TLabel\" name=\"Label1\">\n"
+                 "   <property name=\"font\">\n"
+                 "    <font>\n"
+                 "     <family>Arial Narrow</family>\n"
+                 "     <italic>true</italic>\n"
+                 "     <bold>true</bold>\n"
+                 "     <kerning>false</kerning>\n"
+                 "     <stylestrategy>NoAntialias</stylestrategy>\n"
+                 "    </font>\n"
+                 "   </property>\n"
+                 "  </widget>"),
+     [](const TBareForm& form) {
+       const QFont font = Label1(form).font();
+       EXPECT_EQ(font.family(), "Arial Narrow");
+       EXPECT_TRUE(font.italic() && font.bold());
+       EXPECT_FALSE(font.kerning());
+       EXPECT_EQ(font.styleStrategy(), QFont::NoAntialias);
+     }},
+    {"translatable_text_and_tool_tip",
+     Description("  <widget class=\"TButton\" name=\"Button1\">\n"
+                 "   <property name=\"toolTip\">\n"
+                 "    <string>Vypočíta objem a obsah</string>\n"
+                 "   </property>\n"
+                 "   <property name=\"text\">\n"
+                 "    <string comment=\"the button\">Vypočítaj</string>\n"
+                 "   </property>\n"
+                 "  </widget>"),
+     [](const TBareForm& form) {
+       EXPECT_EQ(Button1(form).toolTip(), "Vypočíta objem a obsah");
+       EXPECT_EQ(Button1(form).text(), "Vypočítaj");
+     }},
+    {"cursor",
+     Description("  <widget class=\"TButton\" name=\"Button1\">\n"
+                 "   <property name=\"cursor\">\n"
+                 "    <cursorShape>PointingHandCursor</cursorShape>\n"
+                 "   </property>\n"
+                 "  </widget>"),
+     [](const TBareForm& form) {
+       EXPECT_EQ(Button1(form).cursor().shape(), Qt::PointingHandCursor);
+     }},
+    {"form_colour_with_alpha",
+     Description("  <property name=\"Color\" stdset=\"0\">\n"
+                 "   <color alpha=\"128\">\n"
+                 "    <red>187</red>\n"
+                 "    <green>221</green>\n"
+                 "    <blue>255</blue>\n"
+                 "   </color>\n"
+                 "  </property>"),
+     [](const TBareForm& form) { EXPECT_EQ(form.Color(), QColor(187, 221, 255, 128)); }},
+    // Bring to Front on the label that was made first.
+    {"z_order",
+     Description("  <widget class=\"TLabel\" name=\"Label1\">\n"
+                 "   <property name=\"geometry\">\n"
+                 "    <rect><x>10</x><y>10</y><width>80</width><height>25</height></rect>\n"
+                 "   </property>\n"
+                 "   <property name=\"Caption\" stdset=\"0\">\n"
+                 "    <string notr=\"true\">on top</string>\n"
+                 "   </property>\n"
+                 "  </widget>\n"
+                 "  <widget class=\"TButton\" name=\"Button1\">\n"
+                 "   <property name=\"geometry\">\n"
+                 "    <rect><x>10</x><y>10</y><width>80</width><height>25</height></rect>\n"
+                 "   </property>\n"
+                 "  </widget>\n"
+                 "  <zorder>Button1</zorder>\n"
+                 "  <zorder>Label1</zorder>"),
+     [](const TBareForm& form) { EXPECT_EQ(form.childAt(12, 12), &Label1(form)); }},
+    {"designer_grid_settings",
+     Description("  <widget class=\"TButton\" name=\"Button1\"/>",
+                 " <designerdata>\n"
+                 "  <property name=\"gridDeltaX\">\n"
+                 "   <number>4</number>\n"
+                 "  </property>\n"
+                 "  <property name=\"gridVisible\">\n"
+                 "   <bool>false</bool>\n"
+                 "  </property>\n"
+                 " </designerdata>"),
+     [](const TBareForm& form) { EXPECT_EQ(Button1(form).objectName(), "Button1"); }},
+    {"tab_order_other_than_the_controls_order",
+     Description("  <widget class=\"TEdit\" name=\"Edit1\"/>\n"
+                 "  <widget class=\"TEdit\" name=\"Edit2\"/>\n"
+                 "  <widget class=\"TButton\" name=\"Button1\"/>",
+                 " <tabstops>\n"
+                 "  <tabstop>Button1</tabstop>\n"
+                 "  <tabstop>Edit2</tabstop>\n"
+                 "  <tabstop>Edit1</tabstop>\n"
+                 " </tabstops>"),
+     [](const TBareForm& form) {
+       EXPECT_EQ(TabStopsFrom(Button1(form)), QStringList({"Edit2", "Edit1", "Button1"}));
+     }},
+    {"label_buddy",
+     Description("  <widget class=\"TLabel\" name=\"Label1\">\n"
+                 "   <property name=\"buddy\">\n"
+                 "    <cstring>Edit1</cstring>\n"
+                 "   </property>\n"
+                 "  </widget>\n"
+                 "  <widget class=\"TEdit\" name=\"Edit1\"/>"),
+     [](const TBareForm& form) { EXPECT_EQ(Label1(form).buddy(), &Named<TEdit>(form, "Edit1")); }},
+    // As Designer writes a picture chosen from a file beside the layout.
+    {"picture_by_a_relative_path",
+     Description("  <widget class=\"TImage\" name=\"Image1\">\n"
+                 "   <property name=\"pixmap\">\n"
+                 "    <pixmap>box.png</pixmap>\n"
+                 "   </property>\n"
+                 "  </widget>"),
+     [](const TBareForm& form) {
+       EXPECT_EQ(Named<TImage>(form, "Image1").pixmap().size(), QSize(291, 244));
+     }},
+    // The toolkit's own properties come after Qt's, as Designer writes a
+    // promoted control's, and take their place.
+    {"caption_and_font_height_over_text_and_point_size",
+     Description("  <widget class=\"TLabel\" name=\"Label1\">\n"
+                 "   <property name=\"font\">\n"
+                 "    <font>\n"
+                 "     <pointsize>30</pointsize>\n"
+                 "    </font>\n"
+                 "   </property>\n"
+                 "   <property name=\"text\">\n"
+                 "    <string>TextLabel</string>\n"
+                 "   </property>\n"
+                 "   <property name=\"FontHeight\" stdset=\"0\">\n"
+                 "    <number>-19</number>\n"
+                 "   </property>\n"
+                 "   <property name=\"Caption\" stdset=\"0\">\n"
+                 "    <string notr=\"true\">a</string>\n"
+                 "   </property>\n"
+                 "  </widget>"),
+     [](const TBareForm& form) {
+       EXPECT_EQ(Label1(form).text(), "a");
+       EXPECT_EQ(Label1(form).font().pixelSize(), 19);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, DesignerEdit, testing::ValuesIn(kEdits),
+                         testing::PrintToStringParamName());
 
 struct Refused {
   const char* tag;
@@ -45,95 +273,37 @@ struct Refused {
 
 class LayoutRefused : public testing::TestWithParam<Refused> {};
 
-TEST_P(LayoutRefused, WithTheLineAndWhat) {
-  EXPECT_EQ(LoadError(GetParam().description), GetParam().error);
+TEST_P(LayoutRefused, SayingWhy) {
+  TBareForm form;
+  EXPECT_EQ(Load(form, GetParam().description), GetParam().error);
 }
 
 const Refused kRefused[] = {
-    {"not_a_layout", "<form/>",
-     "Layout description, line 1: the description does not begin with <ui>"},
-    {"not_xml", "<ui><widget class=\"TForm\">",
-     "Layout description, line 1: Premature end of document."},
-    {"no_form", "<ui version=\"4.0\"><class>TBareForm</class></ui>",
-     "Layout description, line 1: the description holds no form"},
-    {"form_of_another_class", "<ui><widget class=\"QDialog\" name=\"Form\"/></ui>",
-     "Layout description, line 1: the form is a QDialog, not a TForm"},
-    {"unknown_control", Description("<widget class=\"QSpinBox\" name=\"SpinBox1\"/>"),
-     "Layout description, line 4: there is no control of the class QSpinBox"},
-    {"layout", Description("<layout class=\"QVBoxLayout\" name=\"layout\"/>"),
-     "Layout description, line 4: <layout> is not something Form can hold"},
-    {"unknown_value_type", Description("<property name=\"date\"><date/></property>"),
-     "Layout description, line 4: a property of the unknown type <date>"},
-    {"property_the_control_lacks",
-     Description("<widget class=\"TButton\" name=\"Button1\">\n"
-                 "<property name=\"Bogus\"><number>1</number></property>\n</widget>"),
-     "Layout description, line 5: Button1 has no property Bogus that takes a int"},
-    {"value_of_the_wrong_type",
-     Description("<widget class=\"TLabel\" name=\"Label1\">\n"
-                 "<property name=\"FontHeight\" stdset=\"0\"><rect/></property>\n</widget>"),
-     "Layout description, line 5: Label1 has no property FontHeight that takes a QRect"},
-    {"number_that_is_not_one",
-     Description("<property name=\"Left\"><number>12a</number></property>"),
-     "Layout description, line 4: <number> holds \"12a\", not a whole number"},
-    {"unknown_part_of_a_font",
-     Description("<property name=\"font\"><font><weight>75</weight></font></property>"),
-     "Layout description, line 4: a <font> has no <weight>"},
-    {"picture_that_is_not_there",
-     Description("<widget class=\"TImage\" name=\"Image1\">\n"
-                 "<property name=\"pixmap\"><pixmap>:/forms/none.png</pixmap></property>\n"
-                 "</widget>"),
-     "Layout description, line 5: the picture :/forms/none.png cannot be read: Unable to read "
-     "image data"},
-    {"tab_stop_of_no_control",
-     "<ui>\n<widget class=\"TForm\" name=\"Form\"/>\n<tabstops>\n<tabstop>Edit9</tabstop>\n"
-     "</tabstops>\n</ui>",
-     "Layout description, line 4: there is no Edit9"},
-    {"connection",
-     "<ui>\n<widget class=\"TForm\" name=\"Form\"/>\n<connections>\n<connection/>\n"
-     "</connections>\n</ui>",
-     "Layout description, line 4: the form's clicks are bound by OnClick, not by <connection>s"},
-    {"control_in_a_control",
-     Description("<widget class=\"TButton\" name=\"Button1\">\n"
-                 "<widget class=\"TLabel\" name=\"Label1\"/>\n</widget>"),
-     "Layout description, line 5: Button1 cannot hold controls"},
-    {"two_controls_of_one_name",
-     Description(
-         "<widget class=\"TEdit\" name=\"Edit1\"/>\n<widget class=\"TEdit\" name=\"Edit1\"/>"),
-     "Layout description, line 5: a control needs a name of its own, not \"Edit1\""},
-    {"property_after_a_control",
-     Description("<widget class=\"TEdit\" name=\"Edit1\"/>\n"
-                 "<property name=\"Left\" stdset=\"0\"><number>1</number></property>"),
-     "Layout description, line 5: the properties of Form come before its controls"},
     {"misspelt_property_of_the_toolkit",
-     Description("<widget class=\"TLabel\" name=\"Label1\">\n"
-                 "<property name=\"Captoin\" stdset=\"0\"><string>a</string></property>\n"
-                 "</widget>"),
-     "Layout description, line 5: Label1 has no property Captoin that takes a QString"},
-    {"colour_channel_past_255",
-     Description("<property name=\"Color\" stdset=\"0\"><color><red>256</red></color></property>"),
-     "Layout description, line 4: 256 is no colour channel"},
-    {"more_after_the_end",
-     QByteArray("<ui>\n<widget class=\"TForm\" name=\"Form\"/>\n</ui>\n<ui/>"),
-     "Layout description, line 4: Extra content at end of document."},
+     Description("  <widget class=\"TLabel\" name=\"Label1\">\n"
+                 "   <property name=\"Captoin\" stdset=\"0\">\n"
+                 "    <string>a</string>\n"
+                 "   </property>\n"
+                 "  </widget>"),
+     "Layout description: Label1 has no property Captoin"},
+    {"misspelt_property_of_qt",
+     Description("  <widget class=\"TButton\" name=\"Button1\">\n"
+                 "   <property name=\"toolTop\">\n"
+                 "    <string>a</string>\n"
+                 "   </property>\n"
+                 "  </widget>"),
+     "Layout description: Button1 has no property toolTop"},
+    {"misspelt_property_of_the_form",
+     Description("  <property name=\"Colour\" stdset=\"0\">\n"
+                 "   <color><red>1</red><green>2</green><blue>3</blue></color>\n"
+                 "  </property>"),
+     "Layout description: Form has no property Colour"},
+    {"not_xml", "<ui><widget class=\"TForm\">",
+     "Layout description :/forms/TBAREFORM: An error has occurred while reading the UI file at "
+     "line 1, column 26: Premature end of document."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Descriptions, LayoutRefused, testing::ValuesIn(kRefused),
+INSTANTIATE_TEST_SUITE_P(Layouts, LayoutRefused, testing::ValuesIn(kRefused),
                          testing::PrintToStringParamName());
-
-// A label names its buddy before the buddy is made.
-TEST(LoadLayout, GivesALabelItsBuddyOnceEveryControlIsMade) {
-  QBuffer buffer;
-  buffer.setData(
-      Description("<widget class=\"TLabel\" name=\"Label1\">\n"
-                  "<property name=\"buddy\"><cstring>Edit1</cstring></property>\n"
-                  "</widget>\n"
-                  "<widget class=\"TEdit\" name=\"Edit1\"/>"));
-  buffer.open(QIODevice::ReadOnly);
-  TBareForm form;
-  LoadLayout(form, buffer);
-  const auto* label = form.findChild<TLabel*>("Label1");
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->buddy(), form.findChild<QWidget*>("Edit1"));
-}
 
 }  // namespace

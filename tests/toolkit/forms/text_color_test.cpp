@@ -10,7 +10,7 @@ namespace {
 
 using table::PrintTo;
 
-// Whichever of the two has the higher contrast ratio, reckoned with pow.
+// Whichever of the two has the higher contrast ratio, as the tests reckon it.
 QColor ReferenceTextColorOn(const QColor& background) {
   return Contrast(background, Qt::black) >= Contrast(background, Qt::white) ? Qt::black : Qt::white;
 }
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, TextColorOnTest, testing::ValuesIn(kBackground
 
 // Every level of grey, and of one or two channels over black or white, passes
 // the point where the choice turns.
-TEST(TextColorOn, ChoosesAsThePowerFunctionDoesAtEveryLevel) {
+TEST(TextColorOn, ChoosesTheHigherContrastAtEveryLevel) {
   for (int level = 0; level < 256; ++level) {
     const QColor backgrounds[] = {
         QColor(level, level, level), QColor(level, 0, 0),     QColor(0, level, 0),

@@ -1,4 +1,4 @@
-#include "toolkit/report/escaped.h"
+#include "base/escaped.h"
 
 #include <algorithm>
 #include <iterator>
