@@ -3,13 +3,13 @@
 // the process's memory as the kernel sums it up (/proc/self/smaps_rollup). It
 // hooks in as the Qt application is created, so that the program's own main
 // runs unchanged.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <ctime>
 

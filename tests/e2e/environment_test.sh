@@ -142,7 +142,9 @@ case $scenario in
     long=logs/$(printf 'a%.0s' $(seq 300)).log
     latin1=$(printf 'logs/caf\xe9.log')
 
-    # case | the options | the log's variable | what standard error must say ("" for nothing)
+    # case | the options | the log's variable | the debug log's complaint on
+    # standard error ("" for none). An unknown option is named there, with an
+    # escape sequence escaped, so that it cannot retitle the terminal.
     while IFS='|' read -r name options variable said_text; do
       [ -n "$name" ] || continue
       # This shell reads the FIFO from before the start until after the first
@@ -157,13 +159,13 @@ case $scenario in
       report_and_ok "$form"
       "$CLOSE_WINDOW" "$form"
       expect_exit 0
-      complaints=$(grep -c "debug log" "$name.stderr" || true)
-      if [ -n "$said_text" ]; then
-        [ "$complaints" -eq 1 ] || fail "$name: $complaints complaints: $(cat "$name.stderr")"
-        said "$name.stderr" "$said_text"
-      else
-        [ "$complaints" -eq 0 ] || fail "$name: $(cat "$name.stderr")"
-      fi
+      # Said once, however many reports, in the program's one line.
+      expected=${said_text:+"project1: cannot write the debug log $said_text"}
+      [ "$name" = unknown_option ] && expected=$(printf '%s\n' \
+        'project1: unknown option "--bogus" ignored' \
+        'project1: unknown option "--x\u001b]0;t\u0007" ignored')
+      [ "$(cat "$name.stderr")" = "$expected" ] ||
+        fail "$name: standard error says \"$(cat "$name.stderr")\", not \"$expected\""
       echo "$name: ${said_text:-written}"
     done <<CASES
 new_file|--debug-log=logs/new.log||
@@ -177,9 +179,9 @@ fifo_with_reader|--debug-log=logs/fifo||"logs/fifo": not a regular file
 planted_symlink|--debug-log=logs/planted.log||"logs/planted.log": Too many levels of symbolic links
 missing_folder|--debug-log=logs/missing/debug.log||"logs/missing/debug.log": No such file or directory
 directory|--debug-log=logs||"logs": Is a directory
-others_file|--debug-log="\$theirs"||Permission denied
+others_file|--debug-log="\$theirs"||"$theirs": Permission denied
 unwritable_file|--debug-log=logs/read-only.log||"logs/read-only.log": Permission denied
-very_long_path|--debug-log="\$long"||File name too long
+very_long_path|--debug-log="\$long"||"$long": File name too long
 dev_full|--debug-log=/dev/full||"/dev/full": not a regular file
 CASES
 
@@ -195,9 +197,6 @@ CASES
     done
     [ ! -e logs/not-this.log ] || fail "the variable won over the option"
     [ -s "$latin1" ] || fail "no log under the name's own bytes: $(ls logs)"
-    said unknown_option.stderr 'unknown option "--bogus" ignored'
-    # Shown with its escape sequence escaped, it cannot retitle the terminal.
-    said unknown_option.stderr 'unknown option "--x\u001b]0;t\u0007" ignored'
     [ "$(cat secret)" = secret ] || fail "the planted link's target was written"
     [ "$(cat logs/read-only.log)" = "" ] || fail "the read-only log was written"
     [ "$(md5sum <"$theirs")" = "$theirs_before" ] || fail "$theirs was written"

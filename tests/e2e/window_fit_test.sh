@@ -36,8 +36,11 @@ paste_into() {
 # Fails unless the debug log's first line reports the message for entry $1
 # whole and byte for byte.
 expect_logged() {
-  [ "$(head -1 "$project1_debuglog")" = "TApplication.HandleException \"$1\" is an invalid integer" ] ||
-    fail "the debug log does not hold the whole message"
+  local logged
+  logged=$(head -1 "$project1_debuglog")
+  [ "$logged" = "TApplication.HandleException \"$1\" is an invalid integer" ] ||
+    fail "the debug log's first line is not the whole message, but ${#logged} characters:" \
+      "$(printf %s "$logged" | cut -c1-120)..."
 }
 
 report_of() {
@@ -137,6 +140,19 @@ case $scenario in
       fail "the frame at $frame is not moved the least distance wholly onto the screen"
     echo "the frame at $frame"
     import -window root screen.png
+    # Placed once its frame is known, and never again: a window the user
+    # moves partly off the screen stays where it is put. Once the program has
+    # answered a key typed after the move, it has seen the move.
+    xdotool windowmove "$form" 1100 200
+    at_the_users_place() {
+      read -r x y _ < <(geometry "$form")
+      [ "$x" -eq 1100 ] && [ "$y" -eq 200 ]
+    }
+    poll at_the_users_place || fail "the window the user moved to 1100, 200 is at $x, $y"
+    type_into "$form" Edit1 7
+    at_the_users_place ||
+      fail "the window the user moved to 1100, 200 was placed again, at $x, $y"
+    echo "moved by the user to 1100, 200, and left there"
     "$CLOSE_WINDOW" "$form"
     expect_exit 0
     ;;

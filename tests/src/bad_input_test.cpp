@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QTest>
-#include <algorithm>
 
 #include "main_window_fixture.h"
 #include "next_report.h"
@@ -63,16 +62,10 @@ class BadInput : public MainWindow, public testing::WithParamInterface<Entry> {
     NextReport report;
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     ASSERT_TRUE(report.shown);
-    // The box may add break opportunities and isolates, which show as nothing.
+    // Read as it stands: the report quotes it whole. The box may add break
+    // opportunities and isolates, which show as nothing.
     report.text.remove(u'\u200B').remove(u'\u2068').remove(u'\u2069');
-    // Read as it stands: the report begins by quoting it, wherever its first
-    // characters are ones a box can show.
-    const QString head = entry.first(std::min<qsizetype>(entry.size(), 4));
-    if (std::all_of(head.begin(), head.end(), [](QChar c) { return c.isPrint(); })) {
-      EXPECT_TRUE(report.text.startsWith('"' + head)) << report.text.toStdString();
-    }
-    EXPECT_TRUE(report.text.endsWith("\" is an invalid integer." + kReportEnd))
-        << report.text.toStdString();
+    EXPECT_EQ(report.text, '"' + entry + "\" is an invalid integer." + kReportEnd);
     EXPECT_EQ(report.format, Qt::PlainText);
     EXPECT_EQ(form->Edit1->text(), entry);
     EXPECT_EQ(form->Edit2->text(), "2");
@@ -95,8 +88,9 @@ TEST_P(BadInput, ArrivesWholeAndIsRefused) {
 }
 
 const Entry kEntries[] = {
-    // 128 letters of two bytes each: 256 bytes, one past the limit.
-    {"two_byte_letters_past_255_bytes", QString(128, u'á'), Arrival::kTyped},
+    // A number but for its length: 256 bytes, one past the limit.
+    {"blanks_and_digits_past_255_bytes", QString(254, ' ') + "12", Arrival::kTyped},
+    {"two_byte_letters", QString(128, u'á'), Arrival::kTyped},
     {"four_byte_letters_beside_digits", u"4\U0001F4E62"_qs, Arrival::kTyped},
     {"markup", "<b>4</b><img src=\"x.png\">", Arrival::kTyped},
     {"right_to_left_letters", u"\u05D0\u05D1"_qs, Arrival::kTyped},

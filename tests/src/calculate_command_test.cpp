@@ -38,29 +38,33 @@ TEST_F(MainWindow, ResultLabelsGrowToTheirTextFromTheirLeftEdge) {
 
 struct Key {
   const char* tag;
+  const char* control;  // that has the focus
   Qt::Key key;
+  bool calculates;
 };
 
-class MainWindowButtonKey : public MainWindow, public testing::WithParamInterface<Key> {};
+class MainWindowKey : public MainWindow, public testing::WithParamInterface<Key> {};
 
-TEST_P(MainWindowButtonKey, CalculatesWhileTheButtonHasTheFocus) {
+// The button takes Enter as its own while it has the focus; Enter anywhere
+// else does nothing.
+TEST_P(MainWindowKey, CalculatesOnlyWhileTheButtonHasTheFocus) {
   EnterEdges("-1", "2", "3");
-  form->Button1->setFocus();
-  QTest::keyClick(form->Button1, GetParam().key);
-  EXPECT_EQ(form->Label6->text(), kVolumePrefix + "-6");
+  auto* control = form->findChild<QWidget*>(GetParam().control);
+  ASSERT_NE(control, nullptr) << GetParam().control;
+  control->setFocus();
+  QTest::keyClick(control, GetParam().key);
+  EXPECT_EQ(form->Label6->text(), GetParam().calculates ? kVolumePrefix + "-6" : "");
 }
 
-const Key kButtonKeys[] = {
-    {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+const Key kKeys[] = {
+    {"Return_on_the_button", "Button1", Qt::Key_Return, true},
+    {"Enter_on_the_button", "Button1", Qt::Key_Enter, true},
+    {"Space_on_the_button", "Button1", Qt::Key_Space, true},
+    {"Return_in_an_entry", "Edit3", Qt::Key_Return, false},
+};
 
-INSTANTIATE_TEST_SUITE_P(Keys, MainWindowButtonKey, testing::ValuesIn(kButtonKeys),
+INSTANTIATE_TEST_SUITE_P(Keys, MainWindowKey, testing::ValuesIn(kKeys),
                          testing::PrintToStringParamName());
-
-TEST_F(MainWindow, EnterInAnEntryDoesNotCalculate) {
-  EnterEdges("2", "3", "4");
-  QTest::keyClick(form->Edit3, Qt::Key_Return);
-  EXPECT_EQ(form->Label6->text(), "");
-}
 
 TEST_F(MainWindow, EnterRightAfterStartReportsTheEmptyFirstEntry) {
   NextReport report;
@@ -98,16 +102,6 @@ TEST_F(MainWindow, OfTwoRefusedEntriesTheReportNamesTheEarlier) {
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   ASSERT_TRUE(report.shown);
   EXPECT_EQ(report.text, R"("b?" is an invalid integer.)" + kReportEnd);
-}
-
-TEST_F(MainWindow, ReportShowsMarkupAsTyped) {
-  const QString typed = "<b>x</b><img src=\"a.png\">";
-  EnterEdges(typed, "1", "1");
-  NextReport report;
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
-  ASSERT_TRUE(report.shown);
-  EXPECT_EQ(report.format, Qt::PlainText);
-  EXPECT_TRUE(report.text.startsWith('"' + typed + "\" is an invalid integer."));
 }
 
 TEST_F(MainWindow, ClickingTheVolumeLabelChangesNothing) {

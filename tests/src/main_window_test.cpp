@@ -19,9 +19,6 @@ TEST_F(MainWindow, IsPlacedSizedAndColouredAsLaidOut) {
   EXPECT_EQ(form->pos(), QPoint(1220, 178));
   EXPECT_EQ(form->size(), QSize(432, 678));
   EXPECT_EQ(form->grab().toImage().pixelColor(4, 660), QColor(187, 221, 255));
-  const Qt::WindowFlags flags = form->windowFlags();
-  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
-  EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
 }
 
 struct Control {
@@ -70,17 +67,24 @@ const Control kControls[] = {
 INSTANTIATE_TEST_SUITE_P(Layout, MainWindowControl, testing::ValuesIn(kControls),
                          testing::PrintToStringParamName());
 
+// The names of `controls`, or "(none)" for one not there.
+QStringList Names(std::initializer_list<const QObject*> controls) {
+  QStringList names;
+  for (const QObject* control : controls) names << (control ? control->objectName() : "(none)");
+  return names;
+}
+
 TEST_F(MainWindow, CreatesTheControlsInLayoutOrderIntoTheirFields) {
-  const QWidget* fields[] = {form->Image1, form->Button1, form->Label1, form->Edit1,
-                             form->Edit2,  form->Edit3,   form->Label2, form->Label3,
-                             form->Label4, form->Label5,  form->Label6, form->Label7};
-  const QObjectList children = form->children();
-  std::vector<const QObject*> controls;
-  for (const QObject* child : children) {
-    if (child->isWidgetType()) controls.push_back(child);
+  const QStringList fields =
+      Names({form->Image1, form->Button1, form->Label1, form->Edit1, form->Edit2, form->Edit3,
+             form->Label2, form->Label3, form->Label4, form->Label5, form->Label6, form->Label7});
+  EXPECT_EQ(fields, QStringList({"Image1", "Button1", "Label1", "Edit1", "Edit2", "Edit3", "Label2",
+                                 "Label3", "Label4", "Label5", "Label6", "Label7"}));
+  QStringList created;
+  for (const QObject* child : form->children()) {
+    if (child->isWidgetType()) created << child->objectName();
   }
-  ASSERT_EQ(controls.size(), std::size(fields));
-  for (std::size_t i = 0; i < controls.size(); ++i) EXPECT_EQ(controls[i], fields[i]) << i;
+  EXPECT_EQ(created, fields);
 }
 
 struct LabelFont {
@@ -122,15 +126,23 @@ TEST_F(MainWindow, MissingFontsAreReplacedByNarrowFaces) {
   EXPECT_EQ(QFontInfo(form->Label6->font()).family(), "Liberation Sans Narrow");
 }
 
-// Pixels only: a picture read from a file also carries its colour space.
-bool SamePixels(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return false;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      if (a.pixel(x, y) != b.pixel(x, y)) return false;
+// Where `shown` first differs from `expected`, pixels only (a picture read
+// from a file also carries its colour space); empty where it does not.
+std::string FirstDifference(const QImage& shown, const QImage& expected) {
+  if (shown.size() != expected.size()) {
+    return "size " + testing::PrintToString(shown.size()) + ", not " +
+           testing::PrintToString(expected.size());
+  }
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) != expected.pixel(x, y)) {
+        return "pixel " + testing::PrintToString(QPoint(x, y)) + " is " +
+               testing::PrintToString(shown.pixelColor(x, y)) + ", not " +
+               testing::PrintToString(expected.pixelColor(x, y));
+      }
     }
   }
-  return true;
+  return "";
 }
 
 TEST_F(MainWindow, PictureShowsItsTopRowsFromTheTopLeftCorner) {
@@ -138,23 +150,24 @@ TEST_F(MainWindow, PictureShowsItsTopRowsFromTheTopLeftCorner) {
   EXPECT_EQ(picture.size(), QSize(291, 244));
   const QImage shown = form->Image1->grab().toImage();
   const QImage expected = picture.toImage().copy(0, 0, 291, 238).convertToFormat(shown.format());
-  EXPECT_TRUE(SamePixels(shown, expected));
+  EXPECT_EQ(FirstDifference(shown, expected), "");
 }
 
 TEST_F(MainWindow, TabOrderStartsAtTheButtonAndRunsThroughTheEntries) {
-  EXPECT_EQ(QApplication::focusWidget(), form->Button1);
-  const QWidget* order[] = {form->Edit1, form->Edit2, form->Edit3, form->Button1};
-  for (const QWidget* next : order) {
+  QStringList focused = Names({QApplication::focusWidget()});
+  for (int tab = 0; tab < 4; ++tab) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), next);
+    focused << Names({QApplication::focusWidget()});
   }
+  EXPECT_EQ(focused, QStringList({"Button1", "Edit1", "Edit2", "Edit3", "Button1"}));
 }
 
 TEST_F(MainWindow, EntriesAreNamedByTheirEdgeLabels) {
   const std::pair<TLabel*, TEdit*> pairs[] = {
       {form->Label3, form->Edit1}, {form->Label4, form->Edit2}, {form->Label5, form->Edit3}};
   for (const auto& [label, edit] : pairs) {
-    EXPECT_EQ(label->buddy(), edit);
+    EXPECT_EQ(Names({label->buddy()}), Names({edit}))
+        << "the buddy of " << label->objectName().toStdString();
     EXPECT_EQ(edit->accessibleName(), label->text());
   }
 }

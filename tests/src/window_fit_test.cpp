@@ -53,6 +53,19 @@ TEST_P(LargestResults, WidenTheWindowToShowBothCaptionsWhole) {
   EXPECT_EQ(form->width(), width);
 }
 
+// On a 1366-pixel screen the window may stand at its right edge, where the
+// user or its placement put it: widened, it moves left to stay on the screen.
+TEST_P(LargestResults, KeepTheWidenedWindowOnANarrowScreen) {
+  const QRect screen(1920, 0, 1366, 768);  // the second screen of the tests' desktop
+  form->move(screen.right() + 1 - form->frameGeometry().width(), 90);
+  EnterEdges(GetParam().edge, GetParam().edge, GetParam().edge);
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  ASSERT_GT(form->width(), 432) << "the window did not widen";
+  EXPECT_TRUE(screen.contains(form->frameGeometry()))
+      << "the window at " << testing::PrintToString(form->frameGeometry()) << " is not on "
+      << testing::PrintToString(screen);
+}
+
 const Edges kLargest[] = {
     {"most_negative", "-2147483648", "-9903520314283042199192993792"},
     {"most_positive", "2147483647", "9903520300447984150353281023"},

@@ -66,12 +66,26 @@ TEST_F(Entry, LaterClicksOnlyPlaceTheCaret) {
   EXPECT_EQ(edit->selectedText(), "");
 }
 
+// The focus may go before the button is released, to a box that pops up or
+// by a shortcut: that release selects nothing, and the next click that gives
+// the focus selects all again.
 TEST_F(Entry, LeavingTheEntryStartsAfresh) {
-  Click();
-  Click();
-  other->setFocus(Qt::TabFocusReason);
+  QTest::mousePress(edit, Qt::LeftButton, {}, QPoint(5, 10));
+  other->setFocus(Qt::ShortcutFocusReason);
+  QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(5, 10));
+  EXPECT_EQ(edit->selectedText(), "");
   Click();
   EXPECT_EQ(edit->selectedText(), "12345");
+}
+
+TEST_F(Entry, LeavesOutAPastedNulWithTheCaretAfterWhatWasPasted) {
+  edit->setFocus();
+  edit->setCursorPosition(2);
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("7\0ab", 4));
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  QGuiApplication::clipboard()->clear();
+  EXPECT_EQ(edit->text(), "127ab345");
+  EXPECT_EQ(edit->cursorPosition(), 5);
 }
 
 TEST_F(Entry, KeyboardFocusSelectsAll) {

@@ -4,6 +4,8 @@
 
 #include <QTest>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "toolkit/controls/button.h"
 
@@ -22,15 +24,20 @@ class ErrorsGoTo {
   EventErrorHandler replaced_;
 };
 
-TEST(Click, DeliversTheSenderAndHandsAnErrorToTheHandlerSetForIt) {
-  std::string error;
-  const ErrorsGoTo errors([&](std::exception_ptr caught) {
+// A handler for errors that records each one's message in `messages`.
+EventErrorHandler RecordInto(std::vector<std::string>& messages) {
+  return [&messages](std::exception_ptr caught) {
     try {
       std::rethrow_exception(caught);
     } catch (const std::exception& exception) {
-      error = exception.what();
+      messages.push_back(exception.what());
     }
-  });
+  };
+}
+
+TEST(Click, DeliversTheSenderAndHandsAnErrorToTheHandlerSetForIt) {
+  std::vector<std::string> errors;
+  const ErrorsGoTo recorded(RecordInto(errors));
   TButton button;
   QObject* sender = nullptr;
   button.OnClick = [&](QObject* Sender) {
@@ -39,7 +46,17 @@ TEST(Click, DeliversTheSenderAndHandsAnErrorToTheHandlerSetForIt) {
   };
   QTest::mouseClick(&button, Qt::LeftButton);
   EXPECT_EQ(sender, &button);
-  EXPECT_EQ(error, "from the handler");
+  EXPECT_EQ(errors, std::vector<std::string>{"from the handler"});
+}
+
+// A control the layout binds no handler to, as most are, takes a click
+// without a word.
+TEST(Click, OnAControlWithNoHandlerBoundDoesNothing) {
+  std::vector<std::string> errors;
+  const ErrorsGoTo recorded(RecordInto(errors));
+  TButton button;
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 TEST(ClickDeathTest, WithNoHandlerForErrorsAnErrorEndsTheProgramNamingIt) {

@@ -10,14 +10,22 @@
 
 namespace {
 
+// Who sent each click the form's handlers had, by name.
+QStringList Senders(const TClickForm& form) {
+  QStringList names;
+  for (const QObject* sender : form.senders) names << sender->objectName();
+  return names;
+}
+
 TEST(Form, StoresEachControlInItsFieldAndBindsItsClicks) {
   const auto form = TForm::Create<TClickForm>();
   ASSERT_NE(form->Button1, nullptr);
   ASSERT_NE(form->Label1, nullptr);
   EXPECT_EQ(form->Button1->objectName(), "Button1");
+  EXPECT_EQ(form->Label1->objectName(), "Label1");
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   QTest::mouseClick(form->Label1, Qt::LeftButton, {}, QPoint(1, 1));
-  EXPECT_EQ(form->senders, (std::vector<QObject*>{form->Button1, form->Label1}));
+  EXPECT_EQ(Senders(*form), QStringList({"Button1", "Label1"}));
 }
 
 TEST(Form, AnErrorFromAHandlerGoesToTheReportAndTheFormGoesOn) {
@@ -27,18 +35,20 @@ TEST(Form, AnErrorFromAHandlerGoesToTheReportAndTheFormGoesOn) {
     NextReport report;
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     ASSERT_TRUE(report.shown);
-    EXPECT_TRUE(report.text.startsWith("Button1Click failed.\n\n"));
+    EXPECT_EQ(report.text,
+              "Button1Click failed.\n\nPress OK to ignore and risk data corruption.\nPress Cancel "
+              "to kill the program.");
   }
   form->fail = false;
   QTest::mouseClick(form->Button1, Qt::LeftButton);
-  EXPECT_EQ(form->senders.size(), 2u);
+  EXPECT_EQ(Senders(*form), QStringList({"Button1", "Button1"}));
 }
 
 TEST(Form, ReleasingTheMouseOutsideALabelIsNoClick) {
   const auto form = TForm::Create<TClickForm>();
   QTest::mousePress(form->Label1, Qt::LeftButton, {}, QPoint(1, 1));
   QTest::mouseRelease(form->Label1, Qt::LeftButton, {}, QPoint(-5, -5));
-  EXPECT_TRUE(form->senders.empty());
+  EXPECT_EQ(Senders(*form), QStringList());
 }
 
 template <class Form>

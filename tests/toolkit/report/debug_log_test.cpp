@@ -42,22 +42,28 @@ TEST(DebugLog, GetsEachRecordWithABackTraceThatNamesItsFunctions) {
     EXPECT_EQ(lines.filter(QRegularExpression("^  #\\d+ ")).size(), lines.size() - 1);
     EXPECT_TRUE(record.contains(" WriteFromANamedFunction(")) << record.toStdString();
   }
-  EXPECT_TRUE(records.front().startsWith("first\n"));
-  EXPECT_TRUE(records.back().startsWith("second\n"));
-  EXPECT_TRUE(QFileInfo(path).permissions() == (QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                QFileDevice::ReadUser | QFileDevice::WriteUser));
+  EXPECT_EQ(records.front().split('\n').front(), "first");
+  EXPECT_EQ(records.back().split('\n').front(), "second");
+  // Read and written by its owner alone, as 0600.
+  const QFileDevice::Permissions kOwnerAlone = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadUser | QFileDevice::WriteUser;
+  EXPECT_EQ(QFileInfo(path).permissions(), kOwnerAlone)
+      << "permissions 0x" << std::hex << QFileInfo(path).permissions().toInt() << ", not 0x"
+      << kOwnerAlone.toInt();
 }
 
 TEST(DebugLog, EscapesControlCharactersSoThatNoTextStartsARecordOfItsOwn) {
   QTemporaryDir folder;
   const QString path = folder.filePath("debug.log");
-  WriteDebugLog(path.toStdString(),
-                QString::fromUtf8("a\n\nforged\r\tb\\n\x01\x7F\xC2\x85\xE2\x80\xA8 k\xC3\xA1"),
-                "program");
+  WriteDebugLog(
+      path.toStdString(),
+      QString::fromUtf8("a\n\nforged\r\tb\\n\x01\x7F\xC2\x85\xE2\x80\xA8\xE2\x80\xA9 k\xC3\xA1"),
+      "program");
   const QStringList records = Records(path);
   ASSERT_EQ(records.size(), 1);
-  EXPECT_EQ(records.front().split('\n').front(),
-            QString::fromUtf8("a\\n\\nforged\\r\\tb\\\\n\\u0001\\u007f\\u0085\\u2028 k\xC3\xA1"));
+  EXPECT_EQ(
+      records.front().split('\n').front(),
+      QString::fromUtf8("a\\n\\nforged\\r\\tb\\\\n\\u0001\\u007f\\u0085\\u2028\\u2029 k\xC3\xA1"));
 }
 
 // Works in another folder while alive, and returns to the one it left.
@@ -72,11 +78,14 @@ class WorkingDirectory {
   const QString left_ = QDir::currentPath();
 };
 
-TEST(DebugLog, WithoutAPathWritesNothing) {
+// No log was asked for: there is nothing to write, nor to complain of.
+TEST(DebugLog, WithoutAPathWritesNothingAndSaysNothing) {
   QTemporaryDir folder;
   const WorkingDirectory inside(folder.path());
+  testing::internal::CaptureStderr();
   WriteDebugLog("", "line", "program");
-  EXPECT_TRUE(QDir(folder.path()).isEmpty());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 }  // namespace

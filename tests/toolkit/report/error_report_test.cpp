@@ -9,7 +9,6 @@
 #include "base/exception.h"
 #include "next_report.h"
 #include "qt_printers.h"
-#include "toolkit/report/report_box.h"
 #include "toolkit/report/report_text.h"
 
 namespace {
@@ -30,20 +29,6 @@ TEST(ErrorMessage, IsTheErrorsWholeMessage) {
   EXPECT_EQ(message(Exception(std::string("a\0b", 3))), QString::fromUtf8("a\0b", 3));
   EXPECT_EQ(message(std::runtime_error("standard")), "standard");
   EXPECT_EQ(message(42), "Unknown error");
-}
-
-TEST(ErrorMessage, ThatIsNotUtf8IsReadInTheSystemEncoding) {
-  const std::string latin1 = "caf\xE9";
-  EXPECT_EQ(ErrorMessage(std::make_exception_ptr(Exception(latin1))),
-            QString::fromLocal8Bit(latin1));
-}
-
-TEST(ShowReportBox, TellsWhetherTheUserChoseOk) {
-  const std::pair<Qt::Key, bool> kAnswers[] = {{Qt::Key_Return, true}, {Qt::Key_Escape, false}};
-  for (const auto& [key, ok] : kAnswers) {
-    NextReport report(key);
-    EXPECT_EQ(ShowReportBox("text", "title"), ok) << key;
-  }
 }
 
 // The one way in: the error is logged under its reporter, then shown under

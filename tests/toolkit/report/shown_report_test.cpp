@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include "next_report.h"
@@ -51,13 +52,14 @@ const Shown kShownTexts[] = {
      "Press OK to ignore and risk data corruption."},
     {"twenty_characters_stay_whole", '"' + kTwentyDigits.first(18) + "\" is",
      '"' + kTwentyDigits.first(18) + "\" is"},
-    {"longer_runs_get_break_opportunities", '"' + kTwentyDigits + "1\" is",
-     Broken('"' + kTwentyDigits + "1\"") + " is"},
+    {"twenty_one_characters_get_break_opportunities", '"' + kTwentyDigits.first(19) + "\" is",
+     Broken('"' + kTwentyDigits.first(19) + '"') + " is"},
     {"a_character_with_its_marks_stays_one", "4" + kMarks + " is", "4" + kMarks + " is"},
     {"right_to_left_override", u"\"\u202Ebc\" is an invalid integer."_qs,
      u"\"\u2068\u202Ebc\u2069\" is an invalid integer."_qs},
     {"right_to_left_letters", u"\"\u05D0\u05D1\" is"_qs, u"\"\u2068\u05D0\u05D1\u2069\" is"_qs},
     {"arabic_digits", u"\"\u0664\u0662\" is"_qs, u"\"\u2068\u0664\u0662\u2069\" is"_qs},
+    {"arabic_letters", u"\"\u0627\u0628\" is"_qs, u"\"\u2068\u0627\u0628\u2069\" is"_qs},
     {"quote_inside_the_entry", u"\"a\"\u202Eb\" is"_qs, u"\"\u2068a\"\u202Eb\u2069\" is"_qs},
     {"entry_closing_an_isolate_early", u"\"\u2069\u202Ex\" is"_qs,
      u"\"\u2068\u2068\u2069\u202Ex\u2069\" is"_qs},
@@ -77,6 +79,8 @@ struct ShownBox {
   QRect label;  // in the box
   QRect box;
   bool label_holds_its_text = false;
+  int line_spacing = 0;  // of the label's text
+  int title_bar = 0;     // the height a window manager's title bar may take
   QString text;
   QString read;  // by a screen reader
   QString copied;
@@ -94,6 +98,8 @@ ShownBox ShowReport(const QString& text) {
     seen.label_holds_its_text = label->wordWrap()
                                     ? label->heightForWidth(label->width()) <= label->height()
                                     : label->sizeHint().width() <= label->width();
+    seen.line_spacing = label->fontMetrics().lineSpacing();
+    seen.title_bar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     seen.text = label->text();
     seen.read = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
     QGuiApplication::clipboard()->clear();
@@ -138,19 +144,26 @@ TEST_P(LongReport, ShowsTheWholeMessageWrappedInABoxOnTheScreen) {
   const ShownBox seen = ShowReport(text);
   ASSERT_TRUE(seen.shown);
   EXPECT_TRUE(seen.screen.contains(seen.frame))
-      << "box " << seen.frame.x() << "," << seen.frame.y() << " " << seen.frame.width() << "x"
-      << seen.frame.height();
-  EXPECT_TRUE(seen.box.contains(seen.label));
+      << "box " << testing::PrintToString(seen.frame) << " on screen "
+      << testing::PrintToString(seen.screen);
+  EXPECT_TRUE(seen.box.contains(seen.label)) << "label " << testing::PrintToString(seen.label)
+                                             << " in box " << testing::PrintToString(seen.box);
   EXPECT_TRUE(seen.label_holds_its_text);
-  EXPECT_TRUE(seen.read == text) << "a screen reader does not get the whole text";
-  EXPECT_TRUE(seen.copied == text) << "Ctrl+C does not copy the whole text";
+  EXPECT_EQ(seen.read.size(), text.size()) << "a screen reader does not get the whole text";
+  EXPECT_TRUE(seen.read == text) << "a screen reader does not get the text as it is";
+  EXPECT_EQ(seen.copied.size(), text.size()) << "Ctrl+C does not copy the whole text";
+  EXPECT_TRUE(seen.copied == text) << "Ctrl+C does not copy the text as it is";
   const QString visible = WithoutFormatting(seen.text);
   if (std::get<LongMessage>(GetParam()).shortened) {
     const QString mark = u" [\u2026] "_qs;
     ASSERT_TRUE(visible.contains(mark));
     EXPECT_TRUE(text.startsWith(visible.first(visible.indexOf(mark))));
     EXPECT_TRUE(text.endsWith(visible.sliced(visible.indexOf(mark) + mark.size())));
-    EXPECT_GT(visible.size(), 1000) << "shortened more than the screen needs";
+    // With room for a title bar, one more line would not fit.
+    EXPECT_GT(seen.frame.height() + seen.title_bar + seen.line_spacing, seen.screen.height())
+        << "shortened more than the screen needs: a " << seen.frame.height() << "-pixel box, a "
+        << seen.title_bar << "-pixel title bar and " << seen.line_spacing << "-pixel lines on a "
+        << seen.screen.height() << "-pixel screen";
   } else {
     EXPECT_TRUE(visible == text) << visible.toStdString();
   }
