@@ -19,7 +19,7 @@ constexpr char kVolume[] = "Objem valca je";
 constexpr char kSurface[] = "Obsah kváadra je";
 
 struct Computed {
-  const char* tag;
+  table::Tag tag;
   std::array<const char*, 3> edges;
   const char* volume;
   const char* surface;
@@ -52,11 +52,10 @@ const Computed kComputed[] = {
     {"leading_blank_and_hex", {" 12", "$C", "1"}, "144", "336"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Boxes, CalculateComputes, testing::ValuesIn(kComputed),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Boxes, CalculateComputes, testing::ValuesIn(kComputed), table::TagName());
 
 struct Refused {
-  const char* tag;
+  table::Tag tag;
   std::array<const char*, 3> edges;
   const char* message;
 };
@@ -76,8 +75,7 @@ const Refused kRefused[] = {
     {"third_bad", {"1", "2", "3 "}, R"("3 " is an invalid integer)"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Entries, CalculateRefuses, testing::ValuesIn(kRefused),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Entries, CalculateRefuses, testing::ValuesIn(kRefused), table::TagName());
 
 }  // namespace
 }  // namespace calc

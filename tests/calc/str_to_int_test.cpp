@@ -16,7 +16,7 @@ using table::PrintTo;
 using namespace std::string_literals;
 
 struct Accepted {
-  const char* tag;
+  table::Tag tag;
   std::string text;
   std::int32_t value;
 };
@@ -71,11 +71,10 @@ const Accepted kAccepted[] = {
     {"nul_after_hex_zero_reads_zero", "$0\0"s, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rules, StrToIntAccepts, testing::ValuesIn(kAccepted),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Rules, StrToIntAccepts, testing::ValuesIn(kAccepted), table::TagName());
 
 struct Rejected {
-  const char* tag;
+  table::Tag tag;
   std::string text;
   std::string message;  // the refused text quoted exactly as typed
 };
@@ -131,8 +130,7 @@ const Rejected kRejected[] = {
     {"nul_after_blank", " \0"s, "\" \0\" is an invalid integer"s},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rules, StrToIntRejects, testing::ValuesIn(kRejected),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Rules, StrToIntRejects, testing::ValuesIn(kRejected), table::TagName());
 
 }  // namespace
 }  // namespace calc

@@ -7,9 +7,11 @@
 # window's Qt Designer file, where the controls are found by name),
 # DOCS_SCREENSHOT (the README's picture, a copy of a reference), OUT (a folder
 # of the scenario's own for screenshots and logs, made the working directory)
-# and SANITIZED (1 in a build with AddressSanitizer, which holds freed memory
-# back, else 0). UPDATE_REFERENCES=1, set when ctest is started, rewrites the
-# reference screenshots instead of comparing with them (like_reference).
+# SANITIZED (1 in a build with AddressSanitizer, which holds freed memory
+# back, else 0), CTEST (how to start ctest on this build tree) and, in the
+# scenarios that write the references, WRITES_REFERENCES=1. UPDATE_REFERENCES=1,
+# set when ctest is started, makes those rewrite the reference screenshots
+# instead of comparing with them (like_reference).
 
 set -euo pipefail
 
@@ -165,9 +167,11 @@ type_into() {
 # difference (differing pixels in red) side by side, each named under it, so
 # that a reviewer can tell a real change from a new font version.
 #
-# With UPDATE_REFERENCES=1 in the environment (ctest passes it on) it compares
-# nothing: it takes the screenshot for the new reference, and copies that to
-# each further FILE given, such as a picture in the documentation. The scenario
+# With UPDATE_REFERENCES=1 in the environment (ctest passes it on), in a
+# scenario that writes the references (WRITES_REFERENCES=1, one for each
+# reference, whatever other scenarios compare with it), it compares nothing:
+# it takes the screenshot for the new reference, and copies that to each
+# further FILE given, such as a picture in the documentation. The scenario
 # has waited for the state it shows; the screenshot is taken once the window is
 # painted and two in a row agree, so that no half-drawn frame becomes the
 # reference. A reference whose pixels stay the same is left as it is.
@@ -175,7 +179,7 @@ type_into() {
 like_reference() {
   local window=$1 name=$2 differing=
   shift 2
-  if [ "${UPDATE_REFERENCES:-}" = 1 ]; then
+  if [ "${UPDATE_REFERENCES:-}" = 1 ] && [ "${WRITES_REFERENCES:-}" = 1 ]; then
     rm -f "$name-before.png"
     settled() {
       import -window "$window" "$name.png"
@@ -211,6 +215,7 @@ like_reference() {
     -label "difference (in red)" "$name-diff.png" -tile 3x1 -geometry +6+6 "$name-comparison.png" ||
     echo "the comparison could not be drawn" >&2
   fail "$name differs from the reference in $differing pixels; see $OUT/$name-comparison.png" \
-    "(reference | screenshot | difference). If the change is meant, rewrite the reference:" \
-    "UPDATE_REFERENCES=1 ctest --test-dir BUILD -R '^e2e\.$(basename "$OUT")\$'"
+    "(reference | screenshot | difference). If the change is meant, rewrite every reference" \
+    "at once (other scenarios may compare with this one too), and review them in the commit:" \
+    "UPDATE_REFERENCES=1 ${CTEST:-ctest} -L reference"
 }

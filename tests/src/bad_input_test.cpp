@@ -20,7 +20,7 @@ using table::PrintTo;
 enum class Arrival { kTyped, kPasted };
 
 struct Entry {
-  const char* tag;
+  table::Tag tag;
   QString text;  // arrives in Edit1; Edit2 and Edit3 hold 2 and 3
   Arrival arrival;
 };
@@ -105,8 +105,7 @@ const Entry kEntries[] = {
     {"two_byte_letters_pasted", QString(200, u'é'), Arrival::kPasted},
 };
 
-INSTANTIATE_TEST_SUITE_P(Entries, BadInput, testing::ValuesIn(kEntries),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Entries, BadInput, testing::ValuesIn(kEntries), table::TagName());
 
 TEST_F(BadInput, PastedInvalidUtf8IsRefused) {
   auto* data = new QMimeData;

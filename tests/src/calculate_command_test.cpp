@@ -37,7 +37,7 @@ TEST_F(MainWindow, ResultLabelsGrowToTheirTextFromTheirLeftEdge) {
 }
 
 struct Key {
-  const char* tag;
+  table::Tag tag;
   const char* control;  // that has the focus
   Qt::Key key;
   bool calculates;
@@ -63,8 +63,7 @@ const Key kKeys[] = {
     {"Return_in_an_entry", "Edit3", Qt::Key_Return, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, MainWindowKey, testing::ValuesIn(kKeys),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Keys, MainWindowKey, testing::ValuesIn(kKeys), table::TagName());
 
 TEST_F(MainWindow, EnterRightAfterStartReportsTheEmptyFirstEntry) {
   NextReport report;

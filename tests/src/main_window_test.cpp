@@ -22,7 +22,7 @@ TEST_F(MainWindow, IsPlacedSizedAndColouredAsLaidOut) {
 }
 
 struct Control {
-  const char* tag;  // the control's name
+  table::Tag tag;  // the control's name
   const char* kind;
   QRect geometry;  // an empty size: sized by its text
   QString text;
@@ -37,7 +37,7 @@ QString TextOf(QObject* control) {
 
 TEST_P(MainWindowControl, IsWhereTheLayoutPutsIt) {
   const Control& expected = GetParam();
-  auto* control = form->findChild<QWidget*>(expected.tag);
+  auto* control = form->findChild<QWidget*>(expected.tag.name());
   ASSERT_NE(control, nullptr);
   EXPECT_STREQ(control->metaObject()->className(), expected.kind);
   EXPECT_EQ(control->pos(), expected.geometry.topLeft());
@@ -64,8 +64,7 @@ const Control kControls[] = {
     {"Label7", "TLabel", {120, 632, 1, 1}, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Layout, MainWindowControl, testing::ValuesIn(kControls),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Layout, MainWindowControl, testing::ValuesIn(kControls), table::TagName());
 
 // The names of `controls`, or "(none)" for one not there.
 QStringList Names(std::initializer_list<const QObject*> controls) {
@@ -88,7 +87,7 @@ TEST_F(MainWindow, CreatesTheControlsInLayoutOrderIntoTheirFields) {
 }
 
 struct LabelFont {
-  const char* tag;  // the label's name
+  table::Tag tag;  // the label's name
   const char* family;
   int pixel_height;
 };
@@ -96,7 +95,7 @@ struct LabelFont {
 class MainWindowLabelFont : public MainWindow, public testing::WithParamInterface<LabelFont> {};
 
 TEST_P(MainWindowLabelFont, IsTheLaidOutBoldFaceOnTheWindowsColour) {
-  auto* label = form->findChild<TLabel*>(GetParam().tag);
+  auto* label = form->findChild<TLabel*>(GetParam().tag.name());
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->font().family(), GetParam().family);
   EXPECT_EQ(label->font().pixelSize(), GetParam().pixel_height);
@@ -112,7 +111,7 @@ const LabelFont kLabelFonts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Layout, MainWindowLabelFont, testing::ValuesIn(kLabelFonts),
-                         testing::PrintToStringParamName());
+                         table::TagName());
 
 TEST_F(MainWindow, LabelsWithATextAreSizedToIt) {
   for (const TLabel* label :

@@ -32,7 +32,11 @@ class ButtonsWithIcons : public QProxyStyle {
   }
 };
 
-TEST_F(MainWindow, ThousandsOfCalculationsAndReportsDoNotGrowTheMemory) {
+// A suite of its own: tens of seconds, which the main window's quick tests,
+// selected as MainWindow.*, leave out.
+class MainWindowLongUse : public MainWindow {};
+
+TEST_F(MainWindowLongUse, ThousandsOfCalculationsAndReportsDoNotGrowTheMemory) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__has_feature) && __has_feature(address_sanitizer)
   GTEST_SKIP() << "AddressSanitizer holds freed memory back; LeakSanitizer checks this build";
 #endif

@@ -16,7 +16,7 @@ namespace {
 using table::PrintTo;
 
 struct Edges {
-  const char* tag;
+  table::Tag tag;
   QString edge;  // all three
   QString volume;
 };
@@ -71,8 +71,7 @@ const Edges kLargest[] = {
     {"most_positive", "2147483647", "9903520300447984150353281023"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Edges, LargestResults, testing::ValuesIn(kLargest),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Edges, LargestResults, testing::ValuesIn(kLargest), table::TagName());
 
 TEST_F(MainWindow, SmallResultsLeaveTheLaidOutSize) {
   EnterEdges("2", "3", "4");

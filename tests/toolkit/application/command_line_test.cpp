@@ -28,7 +28,7 @@ class Arguments {
 };
 
 struct Line {
-  const char* tag;
+  table::Tag tag;
   std::vector<std::string> arguments;
   std::optional<std::string> debug_log;
   bool debug_log_without_file;
@@ -67,8 +67,7 @@ const Line kLines[] = {
     {"program_name_is_no_option", {"--debug-log=a.log"}, std::nullopt, false, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lines, ReadCommandLineTest, testing::ValuesIn(kLines),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Lines, ReadCommandLineTest, testing::ValuesIn(kLines), table::TagName());
 
 TEST(ProgramName, IsTheExecutablesFileNameWithoutFolderAndExtension) {
   const std::pair<std::string, QString> kNames[] = {{"/usr/bin/project1", "project1"},

@@ -115,7 +115,7 @@ TEST_F(Entry, HoldsAnyTextUpToQtsDefaultLengthAndCutsALongerPaste) {
 // Ways text reaches an entry, from the user, the program or an accessibility
 // client, each ending with `text` in it unless a NUL was left out.
 struct Arrival {
-  const char* tag;
+  table::Tag tag;
   void (*bring)(TEdit& edit, const QString& text);
 };
 
@@ -183,7 +183,6 @@ const Arrival kArrivals[] = {
     {"set_by_the_program", SetByTheProgram},
 };
 
-INSTANTIATE_TEST_SUITE_P(Arrivals, NulInAnEntry, testing::ValuesIn(kArrivals),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Arrivals, NulInAnEntry, testing::ValuesIn(kArrivals), table::TagName());
 
 }  // namespace

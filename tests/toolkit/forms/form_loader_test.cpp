@@ -79,7 +79,7 @@ const TButton& Button1(const TBareForm& form) { return Named<TButton>(form, "But
 
 // A Designer edit, and what a user or the program then sees.
 struct Edit {
-  const char* tag;
+  table::Tag tag;
   QByteArray description;
   void (*shows)(const TBareForm& form);
 };
@@ -262,11 +262,10 @@ const Edit kEdits[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Layouts, DesignerEdit, testing::ValuesIn(kEdits),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Layouts, DesignerEdit, testing::ValuesIn(kEdits), table::TagName());
 
 struct Refused {
-  const char* tag;
+  table::Tag tag;
   QByteArray description;
   std::string error;
 };
@@ -303,7 +302,6 @@ const Refused kRefused[] = {
      "line 1, column 26: Premature end of document."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Layouts, LayoutRefused, testing::ValuesIn(kRefused),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Layouts, LayoutRefused, testing::ValuesIn(kRefused), table::TagName());
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 using table::PrintTo;
 
 struct Placement {
-  const char* tag;
+  table::Tag tag;
   QRect frame;
   QPoint placed;
 };
@@ -39,7 +39,7 @@ const Placement kPlacements[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Frames, PlacedOnScreenTest, testing::ValuesIn(kPlacements),
-                         testing::PrintToStringParamName());
+                         table::TagName());
 
 TEST(Form, IsShownWhollyOnTheScreenOfItsLaidOutPlace) {
   const auto form = TForm::Create<TClickForm>();

@@ -16,7 +16,7 @@ QColor ReferenceTextColorOn(const QColor& background) {
 }
 
 struct Background {
-  const char* tag;
+  table::Tag tag;
   QColor color;
   QColor text;
 };
@@ -42,7 +42,7 @@ const Background kBackgrounds[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Colours, TextColorOnTest, testing::ValuesIn(kBackgrounds),
-                         testing::PrintToStringParamName());
+                         table::TagName());
 
 // Every level of grey, and of one or two channels over black or white, passes
 // the point where the choice turns.

@@ -26,7 +26,7 @@ const QChar kEndIsolate = u'\u2069';
 const QChar kBreak = u'\u200B';
 
 struct Shown {
-  const char* tag;
+  table::Tag tag;
   QString text;
   QString shown;
 };
@@ -68,8 +68,7 @@ const Shown kShownTexts[] = {
      u"\"\u2068\u202Ea\u2069\n\u2068b\u2069\" is"_qs},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, ShownTextTest, testing::ValuesIn(kShownTexts),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Texts, ShownTextTest, testing::ValuesIn(kShownTexts), table::TagName());
 
 // What the error box showed while it was up.
 struct ShownBox {
@@ -116,13 +115,13 @@ QString WithoutFormatting(QString text) {
 }
 
 struct LongMessage {
-  const char* tag;
+  table::Tag tag;
   QString entry;
   bool shortened;
 };
 
 struct Screen {
-  const char* tag;
+  table::Tag tag;
   QPoint pointer;  // the box opens on the screen the pointer is on
 };
 
@@ -192,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(Messages, LongReport,
                          testing::Combine(testing::ValuesIn(kLongMessages),
                                           testing::ValuesIn(kScreens)),
                          [](const auto& row) {
-                           return std::string(std::get<LongMessage>(row.param).tag) + "_on_" +
-                                  std::get<Screen>(row.param).tag;
+                           return std::string(std::get<LongMessage>(row.param).tag.name()) +
+                                  "_on_" + std::get<Screen>(row.param).tag.name();
                          });
 
 }  // namespace
