@@ -141,11 +141,13 @@ case $scenario in
     [ "$(id -u)" -eq 0 ] && chown 65534 logs/read-only.log
     long=logs/$(printf 'a%.0s' $(seq 300)).log
     latin1=$(printf 'logs/caf\xe9.log')
+    cannot="project1: cannot write the debug log"
 
-    # case | the options | the log's variable | the debug log's complaint on
-    # standard error ("" for none). An unknown option is named there, with an
-    # escape sequence escaped, so that it cannot retitle the terminal.
-    while IFS='|' read -r name options variable said_text; do
+    # case | the options | the log's variable | all the program says on
+    # standard error, \n between lines: about the log, once however many
+    # reports, and each unknown option, its escape sequence escaped so that
+    # it cannot retitle the terminal.
+    while IFS='|' read -r name options variable expected; do
       [ -n "$name" ] || continue
       # This shell reads the FIFO from before the start until after the first
       # report: opened for reading and writing, it does not wait for a writer.
@@ -159,30 +161,26 @@ case $scenario in
       report_and_ok "$form"
       "$CLOSE_WINDOW" "$form"
       expect_exit 0
-      # Said once, however many reports, in the program's one line.
-      expected=${said_text:+"project1: cannot write the debug log $said_text"}
-      [ "$name" = unknown_option ] && expected=$(printf '%s\n' \
-        'project1: unknown option "--bogus" ignored' \
-        'project1: unknown option "--x\u001b]0;t\u0007" ignored')
+      expected=${expected//\\n/$'\n'}
       [ "$(cat "$name.stderr")" = "$expected" ] ||
         fail "$name: standard error says \"$(cat "$name.stderr")\", not \"$expected\""
-      echo "$name: ${said_text:-written}"
+      echo "$name: ${expected:-written}"
     done <<CASES
 new_file|--debug-log=logs/new.log||
 blank_instead_of_equals|--debug-log logs/blank.log||
 environment||logs/environment.log|
 option_before_environment|--debug-log=logs/option.log|logs/not-this.log|
-unknown_option|--bogus $'--x\e]0;t\a' --debug-log=logs/unknown.log||
+unknown_option|--bogus $'--x\e]0;t\a' --debug-log=logs/unknown.log||project1: unknown option "--bogus" ignored\\nproject1: unknown option "--x\\u001b]0;t\\u0007" ignored
 not_utf8|--debug-log="\$latin1"||
-fifo_without_reader|--debug-log=logs/fifo||"logs/fifo": No such device or address
-fifo_with_reader|--debug-log=logs/fifo||"logs/fifo": not a regular file
-planted_symlink|--debug-log=logs/planted.log||"logs/planted.log": Too many levels of symbolic links
-missing_folder|--debug-log=logs/missing/debug.log||"logs/missing/debug.log": No such file or directory
-directory|--debug-log=logs||"logs": Is a directory
-others_file|--debug-log="\$theirs"||"$theirs": Permission denied
-unwritable_file|--debug-log=logs/read-only.log||"logs/read-only.log": Permission denied
-very_long_path|--debug-log="\$long"||"$long": File name too long
-dev_full|--debug-log=/dev/full||"/dev/full": not a regular file
+fifo_without_reader|--debug-log=logs/fifo||$cannot "logs/fifo": No such device or address
+fifo_with_reader|--debug-log=logs/fifo||$cannot "logs/fifo": not a regular file
+planted_symlink|--debug-log=logs/planted.log||$cannot "logs/planted.log": Too many levels of symbolic links
+missing_folder|--debug-log=logs/missing/debug.log||$cannot "logs/missing/debug.log": No such file or directory
+directory|--debug-log=logs||$cannot "logs": Is a directory
+others_file|--debug-log="\$theirs"||$cannot "$theirs": Permission denied
+unwritable_file|--debug-log=logs/read-only.log||$cannot "logs/read-only.log": Permission denied
+very_long_path|--debug-log="\$long"||$cannot "$long": File name too long
+dev_full|--debug-log=/dev/full||$cannot "/dev/full": not a regular file
 CASES
 
     for log in new blank environment option unknown; do

@@ -17,10 +17,13 @@ for options in "" noopt; do
   DEB_BUILD_OPTIONS=$options tools/configure-package "$build" > "$scratch/configure.log" 2>&1 ||
     { cat "$scratch/configure.log"; exit 1; }
   expected=$(DEB_BUILD_OPTIONS=$options dpkg-buildflags --get CXXFLAGS | grep -o -- '-O[0-9sgz]*')
-  if ! python3 - "$build/compile_commands.json" "$expected" "$PWD" <<'PYTHON'; then
-import json, re, sys
-commands, expected, source = json.load(open(sys.argv[1])), sys.argv[2], sys.argv[3]
-ours = [c for c in commands if c["file"].startswith(source) and "/build" not in c["file"]]
+  if ! python3 - "$build" "$expected" "$PWD" <<'PYTHON'; then
+import json, os, re, sys
+build, expected, source = sys.argv[1], sys.argv[2], sys.argv[3]
+commands = json.load(open(os.path.join(build, "compile_commands.json")))
+# The project's own sources, not what the build generates (moc's, the resources').
+ours = [c for c in commands
+        if c["file"].startswith(source + "/") and not c["file"].startswith(build + "/")]
 if not ours:
     sys.exit("no compile line of the project's sources")
 for command in ours:

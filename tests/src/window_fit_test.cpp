@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 #include <QTest>
 
 #include "contrast.h"
@@ -56,7 +58,8 @@ TEST_P(LargestResults, WidenTheWindowToShowBothCaptionsWhole) {
 // On a 1366-pixel screen the window may stand at its right edge, where the
 // user or its placement put it: widened, it moves left to stay on the screen.
 TEST_P(LargestResults, KeepTheWidenedWindowOnANarrowScreen) {
-  const QRect screen(1920, 0, 1366, 768);  // the second screen of the tests' desktop
+  ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the tests' desktop has two screens";
+  const QRect screen = QGuiApplication::screens().at(1)->availableGeometry();
   form->move(screen.right() + 1 - form->frameGeometry().width(), 90);
   EnterEdges(GetParam().edge, GetParam().edge, GetParam().edge);
   QTest::mouseClick(form->Button1, Qt::LeftButton);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <source_location>
 #include <string>
 
 // The rows of the parameterised tables carry a tag, a valid test name that
@@ -15,18 +14,18 @@ namespace table {
 
 class Tag {
  public:
-  // Made where a row is written, which is where the row's place is taken.
-  Tag(const char* name, std::source_location row = std::source_location::current())
-      : name_(name), row_(row) {}
+  // Made where a row is written: the default arguments take that place. (The
+  // compilers' builtins, as clang before 15 has no std::source_location.)
+  Tag(const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+      : name_(name), file_(file), line_(line) {}
 
   const char* name() const { return name_; }
-  std::string Place() const {
-    return std::string(row_.file_name()) + ":" + std::to_string(row_.line());
-  }
+  std::string Place() const { return std::string(file_) + ":" + std::to_string(line_); }
 
  private:
   const char* name_;
-  std::source_location row_;
+  const char* file_;
+  int line_;
 };
 
 template <class Row>

@@ -1,7 +1,7 @@
 #pragma once
 
-// The floor's button: uic's code for unit1.ui makes the stock widget the
-// toolkit's control extends where the program makes the control.
+// In the benchmark's floor, uic's code for unit1.ui makes a QPushButton where the
+// program makes the toolkit's TButton.
 #include <QPushButton>
 
 using TButton = QPushButton;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The floor's entry: uic's code for unit1.ui makes the stock widget the
-// toolkit's control extends where the program makes the control.
+// In the benchmark's floor, uic's code for unit1.ui makes a QLineEdit where the
+// program makes the toolkit's TEdit.
 #include <QLineEdit>
 
 using TEdit = QLineEdit;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The floor's picture: uic's code for unit1.ui makes the stock widget the
-// toolkit's control extends where the program makes the control.
+// In the benchmark's floor, uic's code for unit1.ui makes a QLabel where the
+// program makes the toolkit's TImage.
 #include <QLabel>
 
 using TImage = QLabel;
