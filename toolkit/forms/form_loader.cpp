@@ -55,6 +55,39 @@ std::unique_ptr<Loader> MakeLoader(TForm& form) {
   return loader;
 }
 
+// What Qt's loader says, while it reads a description, of a part it cannot
+// read: a misspelt property whose value is an enum or a set, a widget class it
+// does not know. It leaves that part out and goes on, so what it says is
+// held here instead of going to standard error, where no one would see it.
+class LoaderComplaints {
+ public:
+  LoaderComplaints() {
+    held_.clear();
+    previous_ = qInstallMessageHandler(Hold);
+  }
+  ~LoaderComplaints() { qInstallMessageHandler(previous_); }
+  LoaderComplaints(const LoaderComplaints&) = delete;
+  LoaderComplaints& operator=(const LoaderComplaints&) = delete;
+
+  // The first complaint, empty when there was none.
+  QString First() const { return held_.isEmpty() ? QString() : held_.front(); }
+
+ private:
+  static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static const QString kDesigner = QStringLiteral("Designer: ");
+    if (message.startsWith(kDesigner)) {
+      held_ += message.sliced(kDesigner.size());
+    } else if (message.contains(QStringLiteral("QFormBuilder"))) {
+      held_ += QString(message).remove(u'"');
+    } else {
+      previous_(type, context, message);
+    }
+  }
+
+  static inline QtMessageHandler previous_ = nullptr;
+  static inline QStringList held_;
+};
+
 // Qt's loader sets a property a widget does not have as a dynamic property of
 // that name, so a misspelt one would be kept where nothing reads it. Names
 // beginning "_q_" are Qt's own (the loader keeps the z-order in one).
@@ -71,9 +104,12 @@ void RefuseUnknownProperties(const QWidget& widget) {
 void LoadLayout(TForm& form, QIODevice& description, const QString& resource) {
   const std::unique_ptr<Loader> loader = MakeLoader(form);
   loader->setWorkingDirectory(QFileInfo(resource).dir());
-  if (!loader->load(&description)) {
+  const LoaderComplaints complaints;
+  const bool loaded = loader->load(&description);
+  const QString complaint = loaded ? complaints.First() : loader->errorString();
+  if (!complaint.isEmpty()) {
     throw Exception("Layout description " + resource.toStdString() + ": " +
-                    loader->errorString().toStdString());
+                    complaint.toStdString());
   }
   RefuseUnknownProperties(form);
   for (const QWidget* control : form.findChildren<QWidget*>()) RefuseUnknownProperties(*control);

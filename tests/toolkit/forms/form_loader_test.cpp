@@ -297,6 +297,24 @@ const Refused kRefused[] = {
                  "   <color><red>1</red><green>2</green><blue>3</blue></color>\n"
                  "  </property>"),
      "Layout description: Form has no property Colour"},
+    {"misspelt_property_of_qt_with_a_set_value",
+     Description("  <widget class=\"TLabel\" name=\"Label1\">\n"
+                 "   <property name=\"alignmnet\">\n"
+                 "    <set>Qt::AlignRight</set>\n"
+                 "   </property>\n"
+                 "  </widget>"),
+     "Layout description :/forms/TBAREFORM: The set-type property alignmnet could not be read."},
+    {"misspelt_property_of_qt_with_an_enum_value",
+     Description("  <widget class=\"TLabel\" name=\"Label1\">\n"
+                 "   <property name=\"frameShap\">\n"
+                 "    <enum>QFrame::Box</enum>\n"
+                 "   </property>\n"
+                 "  </widget>"),
+     "Layout description :/forms/TBAREFORM: The enumeration-type property frameShap could not "
+     "be read."},
+    {"control_of_no_class_qt_knows", Description("  <widget class=\"TLabl\" name=\"Label1\"/>"),
+     "Layout description :/forms/TBAREFORM: QFormBuilder was unable to create a widget of the "
+     "class 'TLabl'."},
     {"not_xml", "<ui><widget class=\"TForm\">",
      "Layout description :/forms/TBAREFORM: An error has occurred while reading the UI file at "
      "line 1, column 26: Premature end of document."},
