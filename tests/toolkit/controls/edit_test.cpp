@@ -78,16 +78,6 @@ TEST_F(Entry, LeavingTheEntryStartsAfresh) {
   EXPECT_EQ(edit->selectedText(), "12345");
 }
 
-TEST_F(Entry, LeavesOutAPastedNulWithTheCaretAfterWhatWasPasted) {
-  edit->setFocus();
-  edit->setCursorPosition(2);
-  QGuiApplication::clipboard()->setText(QString::fromUtf8("7\0ab", 4));
-  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-  QGuiApplication::clipboard()->clear();
-  EXPECT_EQ(edit->text(), "127ab345");
-  EXPECT_EQ(edit->cursorPosition(), 5);
-}
-
 TEST_F(Entry, KeyboardFocusSelectsAll) {
   for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
     other->setFocus();
@@ -184,5 +174,14 @@ const Arrival kArrivals[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Arrivals, NulInAnEntry, testing::ValuesIn(kArrivals), table::TagName());
+
+// Also where the caret was, with text on both sides.
+TEST_F(Entry, LeavesOutAPastedNulWithTheCaretAfterWhatWasPasted) {
+  edit->setFocus();
+  edit->setCursorPosition(2);
+  PasteWithTheKeyboard(*edit, QString::fromUtf8("7\0ab", 4));
+  EXPECT_EQ(edit->text(), "127ab345");
+  EXPECT_EQ(edit->cursorPosition(), 5);
+}
 
 }  // namespace
