@@ -33,10 +33,13 @@ QSize TLabel::sizeHint() const {
   // Exactly the text's extent: an empty label is a single pixel. Where the
   // antialiased edge of the last glyph reaches past the text's advance, as a
   // 4 may, the label reaches as far, so that no pixel of the text is cut off.
+  // A frame or a margin a layout gives the label lies around the text.
   if (text().isEmpty()) return {1, 1};
   const QFontMetrics metrics = fontMetrics();
   const int ink_right = metrics.tightBoundingRect(text()).right() + 1;
-  return {std::max(metrics.horizontalAdvance(text()), ink_right), metrics.height()};
+  const QSize text_size(std::max(metrics.horizontalAdvance(text()), ink_right), metrics.height());
+  const QSize around = size() - contentsRect().size() + QSize(2 * margin(), 2 * margin());
+  return text_size + around;
 }
 
 void TLabel::changeEvent(QEvent* event) {

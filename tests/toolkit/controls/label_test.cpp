@@ -20,6 +20,19 @@ TEST(Label, FitsItsTextAgainWhenItsFontChanges) {
   EXPECT_GT(label.height(), before.height());
 }
 
+// A frame, as Qt Designer gives a label, is drawn around the whole text.
+TEST(Label, WithAFrameOrAMarginHoldsItsWholeTextInside) {
+  TLabel plain;
+  plain.SetCaption(QString("Zadajte hodnoty : "));
+  TLabel framed;
+  framed.setFrameShape(QFrame::Box);
+  framed.setMargin(2);
+  framed.SetCaption(QString("Zadajte hodnoty : "));
+  const int around = 2 * (framed.frameWidth() + 2);
+  EXPECT_EQ(framed.size(), plain.size() + QSize(around, around));
+  EXPECT_EQ(framed.contentsRect().adjusted(2, 2, -2, -2).size(), plain.size());
+}
+
 // Only the left button clicks a label, as it clicks a button.
 TEST(Label, IsClickedByTheLeftButtonAlone) {
   TLabel label;
