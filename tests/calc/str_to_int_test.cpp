@@ -92,6 +92,16 @@ const Rejected kRejected[] = {
     {"trailing_blank", "42 ", R"("42 " is an invalid integer)"},
     {"blanks_around_and_between_digits", " 1 2 ", R"(" 1 2 " is an invalid integer)"},
     {"blank_after_sign", "- 5", R"("- 5" is an invalid integer)"},
+    // Only blanks and tabs are skipped: no other white space, as isspace would.
+    {"newline_before_digits", "\n42", "\"\n42\" is an invalid integer"},
+    {"carriage_return_before_digits", "\r42", "\"\r42\" is an invalid integer"},
+    {"vertical_tab_before_digits", "\v42", "\"\v42\" is an invalid integer"},
+    {"form_feed_before_digits", "\f42", "\"\f42\" is an invalid integer"},
+    {"no_break_space_before_digits",
+     "\xC2\xA0"
+     "42",
+     "\"\xC2\xA0"
+     "42\" is an invalid integer"},
     {"lone_minus", "-", R"("-" is an invalid integer)"},
     {"lone_plus", "+", R"("+" is an invalid integer)"},
     {"two_signs", "+-7", R"("+-7" is an invalid integer)"},

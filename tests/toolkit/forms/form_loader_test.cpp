@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPixmap>
 
 #include "qt_printers.h"
@@ -312,6 +313,15 @@ const Refused kRefused[] = {
                  "  </widget>"),
      "Layout description :/forms/TBAREFORM: The enumeration-type property frameShap could not "
      "be read."},
+    {"misspelt_property_of_a_control_in_a_frame",
+     Description("  <widget class=\"QFrame\" name=\"Frame1\">\n"
+                 "   <widget class=\"TLabel\" name=\"Label1\">\n"
+                 "    <property name=\"Captoin\" stdset=\"0\">\n"
+                 "     <string>a</string>\n"
+                 "    </property>\n"
+                 "   </widget>\n"
+                 "  </widget>"),
+     "Layout description: Label1 has no property Captoin"},
     {"control_of_no_class_qt_knows", Description("  <widget class=\"TLabl\" name=\"Label1\"/>"),
      "Layout description :/forms/TBAREFORM: QFormBuilder was unable to create a widget of the "
      "class 'TLabl'."},
@@ -321,5 +331,30 @@ const Refused kRefused[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LayoutRefused, testing::ValuesIn(kRefused), table::TagName());
+
+// Shows the tests' own plugin folder to Qt, beside its own, while alive.
+class TestPluginsShown {
+ public:
+  TestPluginsShown() { QCoreApplication::addLibraryPath(PROJECT1_TEST_PLUGINS); }
+  ~TestPluginsShown() { QCoreApplication::setLibraryPaths(shown_); }
+  TestPluginsShown(const TestPluginsShown&) = delete;
+  TestPluginsShown& operator=(const TestPluginsShown&) = delete;
+
+ private:
+  const QStringList shown_ = QCoreApplication::libraryPaths();
+};
+
+// A Designer plugin installed on the machine is never loaded into the
+// program: a class that only a plugin knows is refused like any unknown one,
+// and Qt's plugin folders are as they were.
+TEST(LayoutLoader, LoadsNoDesignerPlugin) {
+  const TestPluginsShown shown;
+  const QStringList plugin_folders = QCoreApplication::libraryPaths();
+  TBareForm form;
+  EXPECT_EQ(Load(form, Description("  <widget class=\"PluginOnlyWidget\" name=\"Widget1\"/>")),
+            "Layout description :/forms/TBAREFORM: QFormBuilder was unable to create a widget of "
+            "the class 'PluginOnlyWidget'.");
+  EXPECT_EQ(QCoreApplication::libraryPaths(), plugin_folders);
+}
 
 }  // namespace

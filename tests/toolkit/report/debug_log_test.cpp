@@ -1,6 +1,9 @@
 #include "toolkit/report/debug_log.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +11,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <string>
+#include <vector>
 
+#include "base/escaped.h"
 #include "qt_printers.h"
+#include "table.h"
 
 // Outside any anonymous namespace, so that the program exports its name for
 // the back-trace to show.
@@ -18,6 +24,8 @@ void WriteFromANamedFunction(const std::string& path, const QString& line) {
 }
 
 namespace {
+
+using table::PrintTo;
 
 // Each record: its line unindented, the back-trace's frames indented, an
 // empty line after them.
@@ -86,6 +94,103 @@ TEST(DebugLog, WithoutAPathWritesNothingAndSaysNothing) {
   WriteDebugLog("", "line", "program");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A folder of the test's own to plant log targets in, and the FIFO readers
+// it holds open until the test ends.
+class Targets {
+ public:
+  Targets() = default;
+  Targets(const Targets&) = delete;
+  Targets& operator=(const Targets&) = delete;
+  ~Targets() {
+    for (const int reader : readers_) ::close(reader);
+  }
+
+  std::string In(const std::string& name) const {
+    return folder_.filePath("").toStdString() + name;
+  }
+  std::string File(const std::string& name, const std::string& content) const {
+    QFile file(QString::fromStdString(In(name)));
+    if (file.open(QIODevice::WriteOnly)) file.write(content.data(), qint64(content.size()));
+    return In(name);
+  }
+  std::string Fifo(const std::string& name) const {
+    ::mkfifo(In(name).c_str(), 0666);
+    return In(name);
+  }
+  // Read and written by the test itself, so that an open for writing finds a reader.
+  std::string FifoWithAReader(const std::string& name) {
+    readers_.push_back(::open(Fifo(name).c_str(), O_RDWR | O_NONBLOCK));
+    return In(name);
+  }
+
+ private:
+  QTemporaryDir folder_;
+  std::vector<int> readers_;
+};
+
+struct Refused {
+  table::Tag tag;
+  std::string (*plant)(Targets&);  // the log's path
+  const char* reason;
+};
+
+class DebugLogRefuses : public testing::TestWithParam<Refused> {};
+
+// A target that is not a regular file of the user's, or cannot be written,
+// is named once on standard error with the reason, however many reports
+// follow, and nothing is written to it or through it.
+TEST_P(DebugLogRefuses, AnyTargetButARegularFileAndSaysWhyOnce) {
+  Targets targets;
+  const std::string secret = targets.File("secret", "secret");
+  const std::string path = GetParam().plant(targets);
+
+  testing::internal::CaptureStderr();
+  WriteDebugLog(path, "first", "program");
+  WriteDebugLog(path, "second", "program");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "program: cannot write the debug log \"" +
+                Escaped(QString::fromLocal8Bit(path)).toStdString() + "\": " + GetParam().reason +
+                "\n");
+  QFile planted(QString::fromStdString(secret));
+  ASSERT_TRUE(planted.open(QIODevice::ReadOnly));
+  EXPECT_EQ(planted.readAll(), "secret") << "written through a link";
+}
+
+const Refused kRefused[] = {
+    {"planted_symlink",
+     [](Targets& targets) {
+       ::symlink(targets.In("secret").c_str(), targets.In("planted.log").c_str());
+       return targets.In("planted.log");
+     },
+     "Too many levels of symbolic links"},
+    {"fifo_without_reader", [](Targets& targets) { return targets.Fifo("fifo"); },
+     "No such device or address"},
+    {"fifo_with_reader", [](Targets& targets) { return targets.FifoWithAReader("fifo"); },
+     "not a regular file"},
+    {"device", [](Targets&) { return std::string("/dev/full"); }, "not a regular file"},
+    {"directory", [](Targets& targets) { return targets.In(""); }, "Is a directory"},
+    {"missing_folder", [](Targets& targets) { return targets.In("missing/debug.log"); },
+     "No such file or directory"},
+    {"very_long_name", [](Targets& targets) { return targets.In(std::string(300, 'a')); },
+     "File name too long"},
+    // Named with its escape sequence escaped, so that it cannot retitle the terminal.
+    {"control_characters_in_the_name",
+     [](Targets& targets) { return targets.In("missing\x1b]0;t\a/debug.log"); },
+     "No such file or directory"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Targets, DebugLogRefuses, testing::ValuesIn(kRefused), table::TagName());
+
+// The name is taken as the bytes given, whatever the locale makes of them.
+TEST(DebugLog, IsWrittenUnderTheBytesOfItsName) {
+  Targets targets;
+  const std::string path = targets.In("caf\xE9.log");
+  WriteDebugLog(path, "line", "program");
+  struct stat status {};
+  ASSERT_EQ(::stat(path.c_str(), &status), 0) << "no log under the name's own bytes";
+  EXPECT_GT(status.st_size, 0);
 }
 
 }  // namespace

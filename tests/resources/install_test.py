@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Installs the build into a fresh folder and checks what a desktop needs of
+it: the program, the launcher and the metadata under the names they give each
+other, the icon in every size of the hicolor theme, each file the size its
+folder names, and the manual page.
+
+Usage: install_test.py BUILD-DIR PREFIX
+"""
+import configparser
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import xml.etree.ElementTree as ElementTree
+
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+
+build, prefix = sys.argv[1:]
+shutil.rmtree(prefix, ignore_errors=True)
+subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True,
+               stdout=subprocess.DEVNULL)
+
+faults = []
+
+
+def installed(path, what):
+    """Whether PATH, under the prefix, is installed; a fault naming WHAT if not."""
+    if os.path.isfile(os.path.join(prefix, path)):
+        print(f"installed: {path}")
+        return True
+    faults.append(f"{what}: {path} is not installed")
+    return False
+
+
+def png_size(path):
+    """The width and height in a PNG file's header."""
+    with open(path, "rb") as png:
+        header = png.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    return struct.unpack(">II", header[16:24])
+
+
+def check_program(name, what):
+    if installed(f"bin/{name}", what) and not os.access(os.path.join(prefix, "bin", name), os.X_OK):
+        faults.append(f"{what}: bin/{name} is not executable")
+
+
+def check_launcher(desktop_id):
+    path = f"share/applications/{desktop_id}"
+    if not installed(path, "the metadata's launchable"):
+        return
+    entry = configparser.ConfigParser(interpolation=None)
+    entry.optionxform = str
+    entry.read(os.path.join(prefix, path), encoding="utf-8")
+    entry = entry["Desktop Entry"]
+    check_program(entry["Exec"].split()[0], f"{desktop_id}'s Exec")
+    icon = entry["Icon"]
+    for size in ICON_SIZES:
+        folder = f"share/icons/hicolor/{size}x{size}/apps"
+        icon_path = f"{folder}/{icon}.png"
+        if installed(icon_path, f"{desktop_id}'s Icon at {size} pixels"):
+            found = png_size(os.path.join(prefix, icon_path))
+            if found != (size, size):
+                faults.append(f"{icon_path} is {found}, not the {size} x {size} of its folder")
+
+
+def check_metainfo(app_id):
+    path = f"share/metainfo/{app_id}.metainfo.xml"
+    if not installed(path, "the metadata"):
+        return
+    component = ElementTree.parse(os.path.join(prefix, path)).getroot()
+    if component.findtext("id") != app_id:
+        faults.append(f"{path} gives the id {component.findtext('id')}, not {app_id}")
+    for binary in component.iterfind("provides/binary"):
+        check_program(binary.text, f"{path}'s provided binary")
+    for launchable in component.iterfind("launchable[@type='desktop-id']"):
+        check_launcher(launchable.text)
+
+
+check_metainfo("sk.project1.Project1")
+installed("share/man/man1/project1.1.gz", "the manual page")
+for fault in faults:
+    print(f"FAULT: {fault}")
+sys.exit(1 if faults else 0)
