@@ -128,6 +128,7 @@ const Rejected kRejected[] = {
     {"two_prefixes", "$$1", R"("$$1" is an invalid integer)"},
     {"sign_after_prefix", "$-1", R"("$-1" is an invalid integer)"},
     {"g_is_no_hex_digit", "$1G", R"("$1G" is an invalid integer)"},
+    {"colon_after_nine_is_no_hex_digit", "$1:", R"("$1:" is an invalid integer)"},
     {"length_256_with_leading_blanks", std::string(254, ' ') + "12",
      '"' + std::string(254, ' ') + "12\" is an invalid integer"},
     {"length_256_with_leading_zeros", std::string(254, '0') + "12",
@@ -141,6 +142,19 @@ const Rejected kRejected[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, StrToIntRejects, testing::ValuesIn(kRejected), table::TagName());
+
+// A caller may hand over part of a longer text: what lies past the end of the
+// part is never read, neither a digit nor a base prefix.
+TEST(StrToInt, ReadsNothingPastTheEndOfItsText) {
+  const std::string_view digits = "123";
+  EXPECT_EQ(StrToInt(digits.substr(0, 2)), 12);
+  const std::string_view sign_before_a_prefix = "-$5";
+  EXPECT_THAT([&] { StrToInt(sign_before_a_prefix.substr(0, 1)); },
+              ThrowsWithMessage<EConvertError>(R"("-" is an invalid integer)"));
+  const std::string_view blanks_before_a_digit = "  7";
+  EXPECT_THAT([&] { StrToInt(blanks_before_a_digit.substr(0, 1)); },
+              ThrowsWithMessage<EConvertError>(R"(" " is an invalid integer)"));
+}
 
 }  // namespace
 }  // namespace calc

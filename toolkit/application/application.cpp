@@ -48,7 +48,7 @@ void TApplication::Initialize() {
 
   const CommandLine line = ReadCommandLine(argc_, argv_);
   ReportIgnoredArguments(line, title_);
-  debug_log_ = line.debug_log.value_or(qgetenv(qPrintable(title_ + "_debuglog")).toStdString());
+  debug_log_ = DebugLogPath(line, title_);
 }
 
 void TApplication::Run() {

@@ -34,6 +34,11 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   return line;
 }
 
+std::string DebugLogPath(const CommandLine& line, const QString& program) {
+  if (line.debug_log) return *line.debug_log;
+  return qgetenv(qPrintable(program + QStringLiteral("_debuglog"))).toStdString();
+}
+
 QString ProgramName(int argc, char* argv[]) {
   return QFileInfo(QString::fromLocal8Bit(argc > 0 && argv[0] ? argv[0] : "")).completeBaseName();
 }

@@ -19,6 +19,11 @@ struct CommandLine {
 
 CommandLine ReadCommandLine(int argc, char* argv[]);
 
+// The debug log the program writes to: the command line's, or else the file
+// that the environment variable PROGRAM_debuglog names, as the bytes given;
+// empty for none.
+std::string DebugLogPath(const CommandLine& line, const QString& program);
+
 // The program's name: its executable's file name without folder and
 // extension, as it was started. Names the program wherever it speaks.
 QString ProgramName(int argc, char* argv[]);

@@ -69,6 +69,62 @@ const Line kLines[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ReadCommandLineTest, testing::ValuesIn(kLines), table::TagName());
 
+// Sets an environment variable while alive, and puts back what was there.
+class EnvironmentVariable {
+ public:
+  EnvironmentVariable(const char* name, const std::optional<std::string>& value)
+      : name_(name),
+        was_(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
+    if (value) {
+      qputenv(name, QByteArray::fromStdString(*value));
+    } else {
+      qunsetenv(name);
+    }
+  }
+  ~EnvironmentVariable() {
+    if (was_) {
+      qputenv(name_, *was_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+  EnvironmentVariable(const EnvironmentVariable&) = delete;
+  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<QByteArray> was_;
+};
+
+struct LogChoice {
+  table::Tag tag;
+  std::optional<std::string> option;  // the command line's debug log
+  const char* variable;               // an environment variable, set to...
+  std::optional<std::string> variable_value;
+  std::string path;  // ...and the log the program writes to
+};
+
+class DebugLogPathTest : public testing::TestWithParam<LogChoice> {};
+
+TEST_P(DebugLogPathTest, IsTheOptionsOrElseTheProgramsVariables) {
+  const EnvironmentVariable unset("program_debuglog", std::nullopt);
+  const EnvironmentVariable variable(GetParam().variable, GetParam().variable_value);
+  CommandLine line;
+  line.debug_log = GetParam().option;
+  EXPECT_EQ(DebugLogPath(line, "program"), GetParam().path);
+}
+
+const LogChoice kLogChoices[] = {
+    {"neither", std::nullopt, "program_debuglog", std::nullopt, ""},
+    {"option", "a.log", "program_debuglog", std::nullopt, "a.log"},
+    {"variable", std::nullopt, "program_debuglog", "v.log", "v.log"},
+    {"option_over_variable", "a.log", "program_debuglog", "v.log", "a.log"},
+    {"variable_bytes_as_given", std::nullopt, "program_debuglog", "caf\xE9\n.log", "caf\xE9\n.log"},
+    {"another_programs_variable", std::nullopt, "other_debuglog", "v.log", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, DebugLogPathTest, testing::ValuesIn(kLogChoices), table::TagName());
+
 TEST(ProgramName, IsTheExecutablesFileNameWithoutFolderAndExtension) {
   const std::pair<std::string, QString> kNames[] = {{"/usr/bin/project1", "project1"},
                                                     {"project1", "project1"},
