@@ -33,6 +33,27 @@ TEST(Label, WithAFrameOrAMarginHoldsItsWholeTextInside) {
   EXPECT_EQ(framed.contentsRect().adjusted(2, 2, -2, -2).size(), plain.size());
 }
 
+// A layout gives the font's em height in pixels as a negative number; a
+// positive one is taken as the same size, and 0 keeps the font's own size,
+// without a word from Qt.
+TEST(Label, TakesItsFontHeightInPixels) {
+  static QStringList said;
+  said.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& message) { said << message; });
+  const TLabel plain;
+  const std::pair<int, int> kPixelSizes[] = {{-19, 19}, {19, 19}, {0, plain.font().pixelSize()}};
+  for (const auto& [height, pixel_size] : kPixelSizes) {
+    TLabel label;
+    label.SetFontHeight(height);
+    EXPECT_EQ(label.font().pixelSize(), pixel_size) << "FontHeight " << height;
+    EXPECT_EQ(label.font().pointSizeF(), height ? -1 : plain.font().pointSizeF())
+        << "FontHeight " << height;
+  }
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(said, QStringList());
+}
+
 // Only the left button clicks a label, as it clicks a button.
 TEST(Label, IsClickedByTheLeftButtonAlone) {
   TLabel label;

@@ -47,7 +47,11 @@ TEST(DebugLog, GetsEachRecordWithABackTraceThatNamesItsFunctions) {
   for (const QString& record : records) {
     const QStringList lines = record.split('\n');
     EXPECT_TRUE(lines.at(1).startsWith("  #0 ")) << "no back-trace";
-    EXPECT_EQ(lines.filter(QRegularExpression("^  #\\d+ ")).size(), lines.size() - 1);
+    // "function+0xOFFSET (module+0xOFFSET)", or the module's part alone, or
+    // the bare address where no module is known.
+    const QRegularExpression frame(
+        "^  #\\d+ (0x[0-9a-f]+|(.+\\+0x[0-9a-f]+ )?\\([^ ]+\\+0x[0-9a-f]+\\))$");
+    EXPECT_EQ(lines.filter(frame).size(), lines.size() - 1) << record.toStdString();
     EXPECT_TRUE(record.contains(" WriteFromANamedFunction(")) << record.toStdString();
   }
   EXPECT_EQ(records.front().split('\n').front(), "first");
@@ -148,11 +152,13 @@ TEST_P(DebugLogRefuses, AnyTargetButARegularFileAndSaysWhyOnce) {
 
   testing::internal::CaptureStderr();
   WriteDebugLog(path, "first", "program");
+  const std::string said_first = testing::internal::GetCapturedStderr();
+  testing::internal::CaptureStderr();
   WriteDebugLog(path, "second", "program");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "program: cannot write the debug log \"" +
-                Escaped(QString::fromLocal8Bit(path)).toStdString() + "\": " + GetParam().reason +
-                "\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "said again at the second report";
+  EXPECT_EQ(said_first, "program: cannot write the debug log \"" +
+                            Escaped(QString::fromLocal8Bit(path)).toStdString() +
+                            "\": " + GetParam().reason + "\n");
   QFile planted(QString::fromStdString(secret));
   ASSERT_TRUE(planted.open(QIODevice::ReadOnly));
   EXPECT_EQ(planted.readAll(), "secret") << "written through a link";
