@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,46 +70,36 @@ const Line kLines[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ReadCommandLineTest, testing::ValuesIn(kLines), table::TagName());
 
-// Sets an environment variable while alive, and puts back what was there.
-class EnvironmentVariable {
- public:
-  EnvironmentVariable(const char* name, const std::optional<std::string>& value)
-      : name_(name),
-        was_(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
-    if (value) {
-      qputenv(name, QByteArray::fromStdString(*value));
-    } else {
-      qunsetenv(name);
-    }
+// Sets the environment variable `name` to `value`, or unsets it for none.
+void SetVariable(const char* name, const std::optional<QByteArray>& value) {
+  if (value) {
+    qputenv(name, *value);
+  } else {
+    qunsetenv(name);
   }
-  ~EnvironmentVariable() {
-    if (was_) {
-      qputenv(name_, *was_);
-    } else {
-      qunsetenv(name_);
-    }
-  }
-  EnvironmentVariable(const EnvironmentVariable&) = delete;
-  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+}
 
- private:
-  const char* name_;
-  std::optional<QByteArray> was_;
-};
+// Sets `name` as SetVariable does; the guard it gives puts back what was there.
+auto Setting(const char* name, const std::optional<QByteArray>& value) {
+  std::optional<QByteArray> was;
+  if (qEnvironmentVariableIsSet(name)) was = qgetenv(name);
+  SetVariable(name, value);
+  return qScopeGuard([name, was] { SetVariable(name, was); });
+}
 
 struct LogChoice {
   table::Tag tag;
   std::optional<std::string> option;  // the command line's debug log
   const char* variable;               // an environment variable, set to...
-  std::optional<std::string> variable_value;
+  std::optional<QByteArray> variable_value;
   std::string path;  // ...and the log the program writes to
 };
 
 class DebugLogPathTest : public testing::TestWithParam<LogChoice> {};
 
 TEST_P(DebugLogPathTest, IsTheOptionsOrElseTheProgramsVariables) {
-  const EnvironmentVariable unset("program_debuglog", std::nullopt);
-  const EnvironmentVariable variable(GetParam().variable, GetParam().variable_value);
+  const auto unset = Setting("program_debuglog", std::nullopt);
+  const auto variable = Setting(GetParam().variable, GetParam().variable_value);
   CommandLine line;
   line.debug_log = GetParam().option;
   EXPECT_EQ(DebugLogPath(line, "program"), GetParam().path);

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QPixmap>
+#include <QScopeGuard>
 
 #include "qt_printers.h"
 #include "table.h"
@@ -332,23 +333,14 @@ const Refused kRefused[] = {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LayoutRefused, testing::ValuesIn(kRefused), table::TagName());
 
-// Shows the tests' own plugin folder to Qt, beside its own, while alive.
-class TestPluginsShown {
- public:
-  TestPluginsShown() { QCoreApplication::addLibraryPath(PROJECT1_TEST_PLUGINS); }
-  ~TestPluginsShown() { QCoreApplication::setLibraryPaths(shown_); }
-  TestPluginsShown(const TestPluginsShown&) = delete;
-  TestPluginsShown& operator=(const TestPluginsShown&) = delete;
-
- private:
-  const QStringList shown_ = QCoreApplication::libraryPaths();
-};
-
 // A Designer plugin installed on the machine is never loaded into the
 // program: a class that only a plugin knows is refused like any unknown one,
 // and Qt's plugin folders are as they were.
 TEST(LayoutLoader, LoadsNoDesignerPlugin) {
-  const TestPluginsShown shown;
+  // The tests' own plugin folder is shown to Qt beside its own meanwhile.
+  const auto put_back = qScopeGuard(
+      [shown = QCoreApplication::libraryPaths()] { QCoreApplication::setLibraryPaths(shown); });
+  QCoreApplication::addLibraryPath(PROJECT1_TEST_PLUGINS);
   const QStringList plugin_folders = QCoreApplication::libraryPaths();
   TBareForm form;
   EXPECT_EQ(Load(form, Description("  <widget class=\"PluginOnlyWidget\" name=\"Widget1\"/>")),
