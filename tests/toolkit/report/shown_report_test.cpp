@@ -63,6 +63,8 @@ const Shown kShownTexts[] = {
     {"quote_inside_the_entry", u"\"a\"\u202Eb\" is"_qs, u"\"\u2068a\"\u202Eb\u2069\" is"_qs},
     {"entry_closing_an_isolate_early", u"\"\u2069\u202Ex\" is"_qs,
      u"\"\u2068\u2068\u2069\u202Ex\u2069\" is"_qs},
+    {"entry_closing_its_own_isolate", u"\"\u2067x\u2069\" is"_qs,
+     u"\"\u2068\u2067x\u2069\u2069\" is"_qs},
     {"entry_leaving_an_isolate_open", u"\"\u2067x\" is"_qs, u"\"\u2068\u2067x\u2069\u2069\" is"_qs},
     {"each_line_isolated", u"\"\u202Ea\nb\" is"_qs,
      u"\"\u2068\u202Ea\u2069\n\u2068b\u2069\" is"_qs},
