@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <algorithm>
 #include <cstdlib>
 
@@ -35,6 +36,11 @@ QSize TLabel::sizeHint() const {
   // 4 may, the label reaches as far, so that no pixel of the text is cut off.
   // A frame or a margin a layout gives the label lies around the text.
   if (text().isEmpty()) return {1, 1};
+  // Rich text, where a layout asks for it, is laid out by Qt, which measures
+  // what it shows rather than the markup.
+  const bool plain = textFormat() == Qt::PlainText ||
+                     (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
+  if (!plain) return QLabel::sizeHint();
   const QFontMetrics metrics = fontMetrics();
   const int ink_right = metrics.tightBoundingRect(text()).right() + 1;
   const QSize text_size(std::max(metrics.horizontalAdvance(text()), ink_right), metrics.height());

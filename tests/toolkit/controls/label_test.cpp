@@ -20,6 +20,22 @@ TEST(Label, FitsItsTextAgainWhenItsFontChanges) {
   EXPECT_GT(label.height(), before.height());
 }
 
+// A layout may ask for rich text: the label fits the text it shows, not its
+// markup.
+TEST(Label, WithRichTextFitsWhatItShows) {
+  TLabel bold;
+  QFont font = bold.font();
+  font.setBold(true);
+  bold.setFont(font);
+  bold.SetCaption(QString("Objem"));
+  for (const Qt::TextFormat format : {Qt::RichText, Qt::AutoText}) {
+    TLabel rich;
+    rich.setTextFormat(format);
+    rich.SetCaption(QString("<b>Objem</b>"));
+    EXPECT_EQ(rich.size(), bold.size()) << "text format " << format;
+  }
+}
+
 // A frame, as Qt Designer gives a label, is drawn around the whole text.
 TEST(Label, WithAFrameOrAMarginHoldsItsWholeTextInside) {
   TLabel plain;
