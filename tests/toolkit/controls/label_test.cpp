@@ -36,6 +36,39 @@ TEST(Label, WithRichTextFitsWhatItShows) {
   }
 }
 
+// A label taller than its text, as a layout's minimum size may make it,
+// shows the text at its top, where it would be in a label of the text's size.
+TEST(Label, TallerThanItsTextShowsItAtTheTop) {
+  TLabel label;
+  label.setMinimumHeight(60);
+  label.SetCaption(QString("Objem"));
+  const QImage image = label.grab().toImage();
+  const QRgb background = image.pixel(0, image.height() - 1);
+  int first_inked_row = -1;
+  for (int y = 0; y < image.height() && first_inked_row < 0; ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != background) first_inked_row = y;
+    }
+  }
+  ASSERT_GE(first_inked_row, 0) << "no text drawn";
+  EXPECT_LT(first_inked_row, label.fontMetrics().height());
+}
+
+// A link in a label a layout shows as rich text follows a click, as Qt's
+// label's does, and the label's click comes all the same.
+TEST(Label, WithALinkFollowsItAndIsClicked) {
+  TLabel label;
+  label.setTextFormat(Qt::RichText);
+  label.SetCaption(QString("<a href=\"objem\">Objem</a>"));
+  QStringList followed;
+  QObject::connect(&label, &QLabel::linkActivated, [&](const QString& link) { followed << link; });
+  int clicks = 0;
+  label.OnClick = [&](QObject*) { ++clicks; };
+  QTest::mouseClick(&label, Qt::LeftButton, {}, label.rect().center());
+  EXPECT_EQ(followed, QStringList{"objem"});
+  EXPECT_EQ(clicks, 1);
+}
+
 // A frame, as Qt Designer gives a label, is drawn around the whole text.
 TEST(Label, WithAFrameOrAMarginHoldsItsWholeTextInside) {
   TLabel plain;
