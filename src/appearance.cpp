@@ -1,13 +1,11 @@
 #include "appearance.h"
 
 #include <QApplication>
-#include <QFont>
 
+#include "narrow_faces.h"
 #include "toolkit/application/window_icon.h"
 
 void SetUpAppearance() {
-  // Both are narrow faces; these are their closest kin among Debian's fonts.
-  QFont::insertSubstitution("Agency FB", "Roboto Condensed");
-  QFont::insertSubstitution("Arial Narrow", "Liberation Sans Narrow");
+  SubstituteNarrowFaces();
   QApplication::setWindowIcon(WindowIcon(":/icons/MAINICON"));
 }

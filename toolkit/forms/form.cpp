@@ -103,10 +103,18 @@ void TForm::SetColor(const QColor& color) {
   setPalette(colored);
 }
 
-int TForm::Left() const { return pos().x(); }
-void TForm::SetLeft(int left) { move(left, y()); }
-int TForm::Top() const { return pos().y(); }
-void TForm::SetTop(int top) { move(x(), top); }
+int TForm::Left() const { return isWindow() ? x() : window_place_.x(); }
+int TForm::Top() const { return isWindow() ? y() : window_place_.y(); }
+
+void TForm::SetLeft(int left) {
+  window_place_.setX(left);
+  if (isWindow()) move(left, y());
+}
+
+void TForm::SetTop(int top) {
+  window_place_.setY(top);
+  if (isWindow()) move(x(), top);
+}
 
 void TForm::ShowWhole(const QWidget& control) {
   const int width_needed = control.x() + control.width() + kEdgeMargin;
@@ -119,9 +127,10 @@ void TForm::ShowWhole(const QWidget& control) {
 // one its layout gave. Shown, it asks for the keyboard focus: with no window
 // manager to give it, as in a kiosk or on a bare X server, a person using the
 // keyboard alone would otherwise never reach it. A window manager may still
-// refuse, by its own rules against stealing the focus.
+// refuse, by its own rules against stealing the focus. A form inside another
+// widget, as in Qt Designer's editor, is placed by that widget.
 void TForm::setVisible(bool visible) {
-  if (visible && !testAttribute(Qt::WA_WState_Created)) KeepOnScreen();
+  if (visible && isWindow() && !testAttribute(Qt::WA_WState_Created)) KeepOnScreen();
   QWidget::setVisible(visible);
   if (visible && isWindow()) activateWindow();
 }

@@ -33,7 +33,8 @@ class TForm : public QWidget {
   Q_PROPERTY(QColor Color READ Color WRITE SetColor)
   // Left and Top place the window's frame, its outer corner, as layouts mean
   // them; a layout's geometry places the client area. Without a window manager
-  // there is no frame and the two agree.
+  // there is no frame and the two agree. A form shown inside another widget, as
+  // Qt Designer's editor shows it, keeps them for its window.
   Q_PROPERTY(int Left READ Left WRITE SetLeft)
   Q_PROPERTY(int Top READ Top WRITE SetTop)
 
@@ -73,4 +74,6 @@ class TForm : public QWidget {
   void KeepOnScreen();
 
   bool placed_in_frame_ = false;
+  // Where Left and Top place the window, while the form is not one.
+  QPoint window_place_;
 };

@@ -71,3 +71,21 @@ TEST(Form, RefusesALayoutThatDoesNotFitItsClass) {
 }
 
 }  // namespace
+
+// Qt Designer's editor shows a form inside a window of its own: there the form
+// stays where Designer puts it, even below the screen's edge, and keeps the
+// layout's Left and Top for its window, which Designer writes back.
+TEST(Form, InsideAnotherWidgetStaysWhereItIsPutAndKeepsLeftAndTop) {
+  QWidget editor;
+  editor.resize(800, 1400);
+  TBareForm form;
+  form.setParent(&editor);
+  form.setGeometry(10, 1000, 300, 300);
+  form.SetLeft(1220);
+  form.SetTop(178);
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  EXPECT_EQ(form.pos(), QPoint(10, 1000));
+  EXPECT_EQ(form.Left(), 1220);
+  EXPECT_EQ(form.Top(), 178);
+}

@@ -1,0 +1,28 @@
+#include <QObject>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+
+#include "narrow_faces.h"
+#include "toolkit/designer/designer_widgets.h"
+
+// Qt Designer's plugin for the main window's layout, unit1.ui: the toolkit's
+// form and controls, the program's fonts, and the layout's resources (its
+// picture) compiled in, so that Designer draws the window as the program does.
+// The program itself never loads it.
+class Project1DesignerPlugin : public QObject, public QDesignerCustomWidgetCollectionInterface {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID QDesignerCustomWidgetCollectionInterface_iid)
+  Q_INTERFACES(QDesignerCustomWidgetCollectionInterface)
+
+ public:
+  explicit Project1DesignerPlugin(QObject* parent = nullptr)
+      : QObject(parent), widgets_(DesignerWidgets(this)) {
+    SubstituteNarrowFaces();
+  }
+
+  QList<QDesignerCustomWidgetInterface*> customWidgets() const override { return widgets_; }
+
+ private:
+  QList<QDesignerCustomWidgetInterface*> widgets_;
+};
+
+#include "designer_plugin.moc"

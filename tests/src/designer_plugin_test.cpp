@@ -1,0 +1,132 @@
+// The program's Qt Designer plugin, loaded as Designer loads it: it offers the
+// toolkit's classes as themselves, what it drops on a form loads in the
+// program, and it brings the program's fonts and picture with it.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFont>
+#include <QPixmap>
+#include <QPluginLoader>
+#include <QRegularExpression>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+#include <memory>
+
+#include "qt_printers.h"
+#include "table.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/edit.h"
+#include "toolkit/controls/image.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/form_loader.h"
+
+namespace {
+
+using table::PrintTo;
+
+// The plugin's classes by name, as Designer finds them once it has loaded it.
+QDesignerCustomWidgetInterface* Offered(const QString& name) {
+  static QPluginLoader plugin(QStringLiteral(PROJECT1_DESIGNER_PLUGIN_FILE));
+  const auto* collection =
+      qobject_cast<QDesignerCustomWidgetCollectionInterface*>(plugin.instance());
+  if (!collection) throw Exception("not a Designer plugin: " + plugin.errorString().toStdString());
+  for (QDesignerCustomWidgetInterface* offered : collection->customWidgets()) {
+    if (offered->name() == name) return offered;
+  }
+  return nullptr;
+}
+
+// A form that reads whatever layout it is given.
+class DroppedOnForm : public TForm {};
+
+// Reads `description` into a new form; the error's message if it is refused.
+std::string Load(DroppedOnForm& form, const QString& description) {
+  QBuffer buffer;
+  buffer.setData(description.toUtf8());
+  buffer.open(QIODevice::ReadOnly);
+  try {
+    LoadLayout(form, buffer, QStringLiteral(":/forms/DROPPEDONFORM"));
+  } catch (const Exception& error) {
+    return error.Message();
+  }
+  return "loaded";
+}
+
+// The widget a class's XML gives Designer, without the XML around it.
+QString WidgetXml(const QDesignerCustomWidgetInterface& offered) {
+  static const QRegularExpression kWidget(QStringLiteral("<widget .*</widget>|<widget [^>]*/>"));
+  return kWidget.match(offered.domXml()).captured();
+}
+
+struct OfferedClass {
+  table::Tag tag;
+  QString name;
+  bool container;
+  bool (*is_the_class)(const QWidget& widget);
+};
+
+template <class Class>
+bool Is(const QWidget& widget) {
+  return dynamic_cast<const Class*>(&widget) != nullptr;
+}
+
+const OfferedClass kClasses[] = {
+    {"form", "TForm", true, Is<TForm>},        {"label", "TLabel", false, Is<TLabel>},
+    {"button", "TButton", false, Is<TButton>}, {"entry", "TEdit", false, Is<TEdit>},
+    {"picture", "TImage", false, Is<TImage>},
+};
+
+class DesignerPlugin : public testing::TestWithParam<OfferedClass> {};
+
+// Designer writes a widget's class as its meta-object names it, and the
+// program reads the file by those names.
+TEST_P(DesignerPlugin, OffersTheClassAsItself) {
+  const OfferedClass& expected = GetParam();
+  QDesignerCustomWidgetInterface* offered = Offered(expected.name);
+  ASSERT_NE(offered, nullptr) << "the plugin does not offer " << expected.name.toStdString();
+  QWidget parent;
+  const std::unique_ptr<QWidget> widget(offered->createWidget(&parent));
+  ASSERT_NE(widget, nullptr);
+  EXPECT_TRUE(expected.is_the_class(*widget));
+  EXPECT_EQ(QString::fromLatin1(widget->metaObject()->className()), expected.name);
+  EXPECT_EQ(widget->parentWidget(), &parent);
+  EXPECT_EQ(offered->isContainer(), expected.container);
+  EXPECT_TRUE(QDir(QStringLiteral(PROJECT1_SOURCE_DIR)).exists(offered->includeFile()))
+      << offered->includeFile().toStdString();
+}
+
+// What Designer writes for a control dropped from its widget box, or for a
+// new form of the class, loads in the program as that class.
+TEST_P(DesignerPlugin, WhatItDropsLoadsInTheProgram) {
+  const OfferedClass& expected = GetParam();
+  const QDesignerCustomWidgetInterface* offered = Offered(expected.name);
+  ASSERT_NE(offered, nullptr);
+  const QString widget = WidgetXml(*offered);
+  ASSERT_FALSE(widget.isEmpty()) << offered->domXml().toStdString();
+  const QString form =
+      expected.container
+          ? widget
+          : QStringLiteral("<widget class=\"TForm\" name=\"Form1\">%1</widget>").arg(widget);
+  DroppedOnForm loaded;
+  ASSERT_EQ(Load(loaded, QStringLiteral("<ui version=\"4.0\">%1</ui>").arg(form)), "loaded");
+  if (expected.container) return;
+  const QList<QWidget*> dropped = loaded.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(dropped.size(), 1);
+  EXPECT_TRUE(expected.is_the_class(*dropped.front()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, DesignerPlugin, testing::ValuesIn(kClasses), table::TagName());
+
+// The layout names faces that only the program's substitutions find, and a
+// picture among the program's resources: the plugin brings both to Designer.
+TEST(DesignerPluginLoaded, BringsTheProgramsFontsAndPicture) {
+  ASSERT_NE(Offered(QStringLiteral("TForm")), nullptr);
+  // Qt keeps the names of faces in lower case.
+  EXPECT_EQ(QFont::substitute(QStringLiteral("Agency FB")), QStringLiteral("roboto condensed"));
+  EXPECT_EQ(QFont::substitute(QStringLiteral("Arial Narrow")),
+            QStringLiteral("liberation sans narrow"));
+  EXPECT_FALSE(QPixmap(QStringLiteral(":/forms/box.png")).isNull());
+}
+
+}  // namespace
