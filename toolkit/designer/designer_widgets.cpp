@@ -17,14 +17,15 @@ class DesignedForm : public TForm {
   explicit DesignedForm(QWidget* parent) { setParent(parent); }
 };
 
-// A control that Designer writes as `class` named `name`, at `size` where the
-// class has no size of its own, with `properties`, Designer's XML for them.
+// What Designer writes for a new control of class `class_name` named `name`,
+// with its `geometry` and further `properties`, each as Designer's XML.
 QString ControlXml(const QString& class_name, const QString& name, const QString& geometry,
                    const QString& properties = {}) {
   return QStringLiteral(R"(<ui language="c++"><widget class="%1" name="%2">%3%4</widget></ui>)")
       .arg(class_name, name, geometry, properties);
 }
 
+// A new control's size; Designer puts it where it is dropped.
 QString Geometry(int width, int height) {
   return QStringLiteral(
              "<property name=\"geometry\"><rect><x>0</x><y>0</y><width>%1</width>"

@@ -134,7 +134,10 @@ class ScreenFit : public QObject {
   // Ctrl+C reaches the box when nothing in it took the key, such as a
   // selection in its text.
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::Show) Fit();
+    if (event->type() == QEvent::Show) {
+      Fit();
+      GiveScreenReadersTheWholeText();
+    }
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
       QGuiApplication::clipboard()->setText(text_);
@@ -164,6 +167,13 @@ class ScreenFit : public QObject {
   }
 
   void SetText(const QString& text) { box_.setText(ShownText(text)); }
+
+  // A screen reader reads the label that shows the box's text.
+  void GiveScreenReadersTheWholeText() {
+    for (QLabel* label : box_.findChildren<QLabel*>()) {
+      if (label->text() == box_.text()) label->setAccessibleName(text_);
+    }
+  }
 
   // Whether the box, as it sized itself to its text, fits on its screen.
   bool FitsOnScreen() const { return box_.height() <= HeightAvailable(); }
@@ -200,7 +210,4 @@ QString ShownText(const QString& text) {
   return WithBreakOpportunities(WithQuotedPartIsolated(text));
 }
 
-void FitTextToScreen(QMessageBox& box, const QString& text) {
-  new ScreenFit(box, text);
-  if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) label->setAccessibleName(text);
-}
+void FitTextToScreen(QMessageBox& box, const QString& text) { new ScreenFit(box, text); }

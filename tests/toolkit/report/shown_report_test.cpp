@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include "base/exception.h"
 #include "next_report.h"
 #include "qt_printers.h"
 #include "table.h"
@@ -87,11 +88,32 @@ struct ShownBox {
   QString copied;
 };
 
+// The label that shows the box's text.
+QLabel* TextLabel(const QMessageBox& box) {
+  for (QLabel* label : box.findChildren<QLabel*>()) {
+    if (label->text() == box.text()) return label;
+  }
+  throw Exception("the box has no label with its text");
+}
+
+// What a screen reader reads of the box besides its title and buttons: the
+// names of its static texts.
+QString ReadByScreenReader(QMessageBox& box) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+  QStringList read;
+  for (int i = 0; i < accessible->childCount(); ++i) {
+    const QAccessibleInterface* part = accessible->child(i);
+    const QString name = part->text(QAccessible::Name);
+    if (part->role() == QAccessible::StaticText && !name.isEmpty()) read << name;
+  }
+  return read.join(u'\n');
+}
+
 ShownBox ShowReport(const QString& text) {
   ShownBox seen;
   NextReport report(Qt::Key_Return, [&seen] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    const QLabel* label = TextLabel(*box);
     seen.frame = box->frameGeometry();
     seen.screen = box->screen()->availableGeometry();
     seen.box = box->rect();
@@ -102,7 +124,7 @@ ShownBox ShowReport(const QString& text) {
     seen.line_spacing = label->fontMetrics().lineSpacing();
     seen.title_bar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     seen.text = label->text();
-    seen.read = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    seen.read = ReadByScreenReader(*box);
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     seen.copied = QGuiApplication::clipboard()->text();
