@@ -55,10 +55,11 @@ std::unique_ptr<Loader> MakeLoader(TForm& form) {
   return loader;
 }
 
-// What Qt's loader says, while it reads a description, of a part it cannot
-// read: a misspelt property whose value is an enum or a set, a widget class it
-// does not know. It leaves that part out and goes on, so what it says is
-// held here instead of going to standard error, where no one would see it.
+// What Qt's loader warns of while it reads a description: a part it cannot
+// read, such as a misspelt property whose value is an enum or a set, a widget
+// or layout class it does not know. It leaves that part out and goes on, so
+// every warning is held here, whatever it says, instead of going to standard
+// error, where no one would see it.
 class LoaderComplaints {
  public:
   LoaderComplaints() {
@@ -74,14 +75,18 @@ class LoaderComplaints {
 
  private:
   static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    static const QString kDesigner = QStringLiteral("Designer: ");
-    if (message.startsWith(kDesigner)) {
-      held_ += message.sliced(kDesigner.size());
-    } else if (message.contains(QStringLiteral("QFormBuilder"))) {
-      held_ += QString(message).remove(u'"');
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+      held_ += Unquoted(message);
     } else {
       previous_(type, context, message);
     }
+  }
+
+  // A warning that streams a text alone shows it in the quotes of Qt's debug
+  // stream, which are not part of what it says.
+  static QString Unquoted(const QString& message) {
+    const bool quoted = message.size() >= 2 && message.startsWith(u'"') && message.endsWith(u'"');
+    return quoted ? message.sliced(1, message.size() - 2) : message;
   }
 
   static inline QtMessageHandler previous_ = nullptr;

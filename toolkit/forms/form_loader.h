@@ -15,10 +15,10 @@ inline constexpr char kOnClickProperty[] = "OnClick";
 // A picture the description names by a relative path is looked for beside it
 // among the program's resources, never in the working folder.
 //
-// Throws Exception for a description Qt cannot read, or a part of it Qt's
-// loader would leave out with a warning (a misspelt property with an enum or
-// set value, a widget class it does not know), naming the resource and what
-// Qt said; and for a property that a control does not have (Qt's loader
-// would keep a misspelt one as a dynamic property and go on), naming the
-// control and the property.
+// Throws Exception for a description Qt cannot read, or any warning Qt's
+// loader gives while it reads it (a part it would leave out: a misspelt
+// property with an enum or set value, a widget or layout class it does not
+// know), naming the resource and what Qt said; and for a property that a
+// control does not have (Qt's loader would keep a misspelt one as a dynamic
+// property and go on), naming the control and the property.
 void LoadLayout(TForm& form, QIODevice& description, const QString& resource);

@@ -305,15 +305,16 @@ const Refused kRefused[] = {
                  "    <set>Qt::AlignRight</set>\n"
                  "   </property>\n"
                  "  </widget>"),
-     "Layout description :/forms/TBAREFORM: The set-type property alignmnet could not be read."},
+     "Layout description :/forms/TBAREFORM: Designer: The set-type property alignmnet could not "
+     "be read."},
     {"misspelt_property_of_qt_with_an_enum_value",
      Description("  <widget class=\"TLabel\" name=\"Label1\">\n"
                  "   <property name=\"frameShap\">\n"
                  "    <enum>QFrame::Box</enum>\n"
                  "   </property>\n"
                  "  </widget>"),
-     "Layout description :/forms/TBAREFORM: The enumeration-type property frameShap could not "
-     "be read."},
+     "Layout description :/forms/TBAREFORM: Designer: The enumeration-type property frameShap "
+     "could not be read."},
     {"misspelt_property_of_a_control_in_a_frame",
      Description("  <widget class=\"QFrame\" name=\"Frame1\">\n"
                  "   <widget class=\"TLabel\" name=\"Label1\">\n"
@@ -326,6 +327,13 @@ const Refused kRefused[] = {
     {"control_of_no_class_qt_knows", Description("  <widget class=\"TLabl\" name=\"Label1\"/>"),
      "Layout description :/forms/TBAREFORM: QFormBuilder was unable to create a widget of the "
      "class 'TLabl'."},
+    {"layout_of_no_class_qt_knows",
+     Description("  <layout class=\"QFlowLayout\" name=\"layout1\">\n"
+                 "   <item>\n"
+                 "    <widget class=\"TLabel\" name=\"Label1\"/>\n"
+                 "   </item>\n"
+                 "  </layout>"),
+     "Layout description :/forms/TBAREFORM: The layout type `QFlowLayout' is not supported."},
     {"not_xml", "<ui><widget class=\"TForm\">",
      "Layout description :/forms/TBAREFORM: An error has occurred while reading the UI file at "
      "line 1, column 26: Premature end of document."},
