@@ -2,11 +2,13 @@
 """Installs the build into a fresh folder and checks what a desktop needs of
 it: the program, the launcher and the metadata under the names they give each
 other, the icon in every size of the hicolor theme, each file the size its
-folder names, and the manual page.
+folder names, and the manual page; the metadata and the manual page with the
+release's version.
 
-Usage: install_test.py BUILD-DIR PREFIX
+Usage: install_test.py BUILD-DIR PREFIX VERSION
 """
 import configparser
+import gzip
 import os
 import shutil
 import struct
@@ -16,7 +18,7 @@ import xml.etree.ElementTree as ElementTree
 
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
 
-build, prefix = sys.argv[1:]
+build, prefix, version = sys.argv[1:]
 shutil.rmtree(prefix, ignore_errors=True)
 subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True,
                stdout=subprocess.DEVNULL)
@@ -77,10 +79,22 @@ def check_metainfo(app_id):
         check_program(binary.text, f"{path}'s provided binary")
     for launchable in component.iterfind("launchable[@type='desktop-id']"):
         check_launcher(launchable.text)
+    released = [release.get("version") for release in component.iterfind("releases/release")]
+    if released[:1] != [version]:
+        faults.append(f"{path}'s newest release is {released[:1]}, not {version}")
+
+
+def check_manual_page(path):
+    if not installed(path, "the manual page"):
+        return
+    with gzip.open(os.path.join(prefix, path), "rt", encoding="utf-8") as page:
+        title = page.readline()
+    if f'"project1 {version}"' not in title:
+        faults.append(f"{path} is not for version {version}: {title.strip()}")
 
 
 check_metainfo("sk.project1.Project1")
-installed("share/man/man1/project1.1.gz", "the manual page")
+check_manual_page("share/man/man1/project1.1.gz")
 for fault in faults:
     print(f"FAULT: {fault}")
 sys.exit(1 if faults else 0)

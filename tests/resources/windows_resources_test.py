@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Compiles the Windows resource script and checks what the executable would
 carry, read back from the compiled resources: the group icon MAINICON with its
-six 32-bit images, and the application manifest.
+six 32-bit images, and the application manifest with the release's version.
 
-Usage: windows_resources_test.py RESOURCE-COMPILER SCRIPT.rc OUTPUT.res
+Usage: windows_resources_test.py COMPILER SCRIPT.rc MADE-DIR OUTPUT.res VERSION
+MADE-DIR holds the files the build made from the release, the manifest among
+them.
 """
 
 import struct
@@ -122,7 +124,7 @@ def attributes(element):
     return dict(element.attrib) if element is not None else {}
 
 
-def check_manifest(resources):
+def check_manifest(resources, version):
     manifest = resources.get((RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID))
     check(manifest is not None, "a manifest with the resource id 1")
     if manifest is None:
@@ -130,7 +132,8 @@ def check_manifest(resources):
     root = ElementTree.fromstring(manifest)
 
     identity = attributes(root.find(f"{ASM_V1}assemblyIdentity"))
-    check(identity.get("version") == "1.0.0.0", f"version 1.0.0.0 (is {identity.get('version')})")
+    check(identity.get("version") == f"{version}.0",
+          f"version {version}.0 (is {identity.get('version')})")
     check(
         identity.get("processorArchitecture") == "*",
         f"any processor (is {identity.get('processorArchitecture')})",
@@ -176,12 +179,15 @@ def check_manifest(resources):
 
 
 def main():
-    compiler, script, output = sys.argv[1:]
-    subprocess.run([compiler, "--input", script, "--output-format=res", "--output", output], check=True)
+    compiler, script, made_files, output, version = sys.argv[1:]
+    subprocess.run(
+        [compiler, "--include-dir", made_files, "--input", script, "--output-format=res",
+         "--output", output],
+        check=True)
     with open(output, "rb") as compiled:
         resources = read_resources(compiled.read())
     check_icon(resources)
-    check_manifest(resources)
+    check_manifest(resources, version)
     if failures:
         print(f"{len(failures)} check(s) failed")
         sys.exit(1)
