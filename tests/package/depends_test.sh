@@ -1,14 +1,14 @@
 #!/bin/sh
 # The package depends on the font packages that hold the faces the program
-# puts in place of its Windows fonts (src/appearance.cpp): no library links a
+# puts in place of its Windows fonts (src/narrow_faces.cpp): no library links a
 # font, so dpkg-shlibdeps cannot find them.
 # Usage: depends_test.sh PACKAGE.deb
 set -eu
 sources=$(cd "$(dirname "$0")/../.." && pwd)
 depends=$(dpkg-deb --field "$1" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
 faces=$(sed -n 's/.*insertSubstitution("[^"]*", *"\([^"]*\)").*/\1/p' \
-  "$sources/src/appearance.cpp")
-[ -n "$faces" ] || { echo "FAIL: no substitute faces found in src/appearance.cpp"; exit 1; }
+  "$sources/src/narrow_faces.cpp")
+[ -n "$faces" ] || { echo "FAIL: no substitute faces found in src/narrow_faces.cpp"; exit 1; }
 
 status=0
 newline='
