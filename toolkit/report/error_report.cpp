@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "toolkit/report/debug_log.h"
-#include "toolkit/report/report_box.h"
-#include "toolkit/report/report_text.h"
+#include "toolkit/report/error_box.h"
+#include "toolkit/report/report_message.h"
 
 ErrorReport::ErrorReport(QString program, std::string debug_log)
     : program_(std::move(program)), debug_log_(std::move(debug_log)) {}

@@ -9,7 +9,7 @@
 #include "base/exception.h"
 #include "next_report.h"
 #include "qt_printers.h"
-#include "toolkit/report/report_text.h"
+#include "toolkit/report/report_message.h"
 
 namespace {
 

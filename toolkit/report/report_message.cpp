@@ -1,4 +1,4 @@
-#include "toolkit/report/report_text.h"
+#include "toolkit/report/report_message.h"
 
 #include <QStringDecoder>
 #include <string>

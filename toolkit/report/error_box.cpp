@@ -1,4 +1,4 @@
-#include "toolkit/report/report_box.h"
+#include "toolkit/report/error_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,8 +8,8 @@
 #include <map>
 #include <utility>
 
-#include "toolkit/report/report_text.h"
-#include "toolkit/report/shown_report.h"
+#include "toolkit/report/box_text.h"
+#include "toolkit/report/report_message.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "toolkit/report/shown_report.h"
+#include "toolkit/report/box_text.h"
 
 #include <QClipboard>
 #include <QCursor>

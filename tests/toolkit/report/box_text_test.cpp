@@ -1,4 +1,4 @@
-#include "toolkit/report/shown_report.h"
+#include "toolkit/report/box_text.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "next_report.h"
 #include "qt_printers.h"
 #include "table.h"
-#include "toolkit/report/report_box.h"
+#include "toolkit/report/error_box.h"
 
 namespace {
 
