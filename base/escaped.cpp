@@ -22,7 +22,7 @@ QString Escaped(const QString& text) {
       escaped += short_escape->second;
     } else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
                c.category() == QChar::Separator_Paragraph) {
-      escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
+      escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
     } else {
       escaped += c;
     }

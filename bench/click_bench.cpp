@@ -11,12 +11,14 @@
 
 #include "unit1.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void BM_ClickToCaptions(benchmark::State& state) {
-  Form1->Edit1->setText("2147483647");
-  Form1->Edit2->setText("-2");
-  Form1->Edit3->setText("$7FFF");
+  Form1->Edit1->setText(u"2147483647"_s);
+  Form1->Edit2->setText(u"-2"_s);
+  Form1->Edit3->setText(u"$7FFF"_s);
   for (auto _ : state) {
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     benchmark::DoNotOptimize(Form1->Label7->width());

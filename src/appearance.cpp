@@ -7,5 +7,5 @@
 
 void SetUpAppearance() {
   SubstituteNarrowFaces();
-  QApplication::setWindowIcon(WindowIcon(":/icons/MAINICON"));
+  QApplication::setWindowIcon(WindowIcon(QStringLiteral(":/icons/MAINICON")));
 }

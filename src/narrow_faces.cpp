@@ -2,8 +2,10 @@
 
 #include <QFont>
 
+using namespace Qt::StringLiterals;
+
 void SubstituteNarrowFaces() {
   // Both are narrow faces; these are their closest kin among Debian's fonts.
-  QFont::insertSubstitution("Agency FB", "Roboto Condensed");
-  QFont::insertSubstitution("Arial Narrow", "Liberation Sans Narrow");
+  QFont::insertSubstitution(u"Agency FB"_s, u"Roboto Condensed"_s);
+  QFont::insertSubstitution(u"Arial Narrow"_s, u"Liberation Sans Narrow"_s);
 }

@@ -6,7 +6,7 @@
 set -eu
 sources=$(cd "$(dirname "$0")/../.." && pwd)
 depends=$(dpkg-deb --field "$1" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
-faces=$(sed -n 's/.*insertSubstitution("[^"]*", *"\([^"]*\)").*/\1/p' \
+faces=$(sed -n 's/.*insertSubstitution(u"[^"]*"_s, *u"\([^"]*\)"_s).*/\1/p' \
   "$sources/src/narrow_faces.cpp")
 [ -n "$faces" ] || { echo "FAIL: no substitute faces found in src/narrow_faces.cpp"; exit 1; }
 

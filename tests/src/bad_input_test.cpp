@@ -13,6 +13,8 @@
 #include "next_report.h"
 #include "table.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using table::PrintTo;
@@ -30,10 +32,10 @@ class BadInput : public MainWindow, public testing::WithParamInterface<Entry> {
   // A first calculation, so that a refused one can be seen to change nothing.
   void SetUp() override {
     MainWindow::SetUp();
-    EnterEdges("1", "1", "1");
+    EnterEdges(u"1"_s, u"1"_s, u"1"_s);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    form->Edit2->setText("2");
-    form->Edit3->setText("3");
+    form->Edit2->setText(u"2"_s);
+    form->Edit3->setText(u"3"_s);
     form->Edit1->clear();
     form->Edit1->setFocus();
   }
@@ -65,12 +67,12 @@ class BadInput : public MainWindow, public testing::WithParamInterface<Entry> {
     // Read as it stands: the report quotes it whole. The box may add break
     // opportunities and isolates, which show as nothing.
     report.text.remove(u'\u200B').remove(u'\u2068').remove(u'\u2069');
-    EXPECT_EQ(report.text, '"' + entry + "\" is an invalid integer." + kReportEnd);
+    EXPECT_EQ(report.text, u'"' + entry + u"\" is an invalid integer."_s + kReportEnd);
     EXPECT_EQ(report.format, Qt::PlainText);
     EXPECT_EQ(form->Edit1->text(), entry);
-    EXPECT_EQ(form->Edit2->text(), "2");
-    EXPECT_EQ(form->Label6->text(), kVolumePrefix + "1");
-    EXPECT_EQ(form->Label7->text(), kSurfacePrefix + "6");
+    EXPECT_EQ(form->Edit2->text(), u"2"_s);
+    EXPECT_EQ(form->Label6->text(), kVolumePrefix + u"1"_s);
+    EXPECT_EQ(form->Label7->text(), kSurfacePrefix + u"6"_s);
   }
 };
 
@@ -89,18 +91,18 @@ TEST_P(BadInput, ArrivesWholeAndIsRefused) {
 
 const Entry kEntries[] = {
     // A number but for its length: 256 bytes, one past the limit.
-    {"blanks_and_digits_past_255_bytes", QString(254, ' ') + "12", Arrival::kTyped},
+    {"blanks_and_digits_past_255_bytes", QString(254, u' ') + u"12"_s, Arrival::kTyped},
     {"two_byte_letters", QString(128, u'á'), Arrival::kTyped},
     {"four_byte_letters_beside_digits", u"4\U0001F4E62"_qs, Arrival::kTyped},
-    {"markup", "<b>4</b><img src=\"x.png\">", Arrival::kTyped},
+    {"markup", u"<b>4</b><img src=\"x.png\">"_s, Arrival::kTyped},
     {"right_to_left_letters", u"\u05D0\u05D1"_qs, Arrival::kTyped},
     {"right_to_left_mark_before_digits", u"\u200F42"_qs, Arrival::kTyped},
     {"control_character",
-     "4\x01"
-     "2",
+     u"4\x01"
+     u"2"_s,
      Arrival::kPasted},
-    {"line_feed", "4\n2", Arrival::kPasted},
-    {"markup_pasted", "<b>4</b>", Arrival::kPasted},
+    {"line_feed", u"4\n2"_s, Arrival::kPasted},
+    {"markup_pasted", u"<b>4</b>"_s, Arrival::kPasted},
     {"right_to_left_override", u"\u202E24"_qs, Arrival::kPasted},
     {"two_byte_letters_pasted", QString(200, u'é'), Arrival::kPasted},
 };
@@ -109,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, BadInput, testing::ValuesIn(kEntries), table::
 
 TEST_F(BadInput, PastedInvalidUtf8IsRefused) {
   auto* data = new QMimeData;
-  data->setData("text/plain;charset=utf-8", QByteArray("4\xFF\xFE"
-                                                       "2"));
+  data->setData(u"text/plain;charset=utf-8"_s, QByteArray("4\xFF\xFE"
+                                                          "2"));
   PasteIntoEdit1(data);
   ASSERT_FALSE(form->Edit1->text().isEmpty());
   ExpectRefusedAndUnchanged();
@@ -122,7 +124,7 @@ TEST_F(BadInput, PastedNulIsDroppedAndTheRestRefused) {
   auto* data = new QMimeData;
   data->setText(QString::fromUtf8("7\0abc", 5));
   PasteIntoEdit1(data);
-  EXPECT_EQ(form->Edit1->text(), "7abc");
+  EXPECT_EQ(form->Edit1->text(), u"7abc"_s);
   ExpectRefusedAndUnchanged();
 }
 

@@ -13,21 +13,23 @@
 #include "table.h"
 #include "toolkit/application/application.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using table::PrintTo;
 
 TEST_F(MainWindow, ButtonShowsVolumeAndSurfaceAfterTheirPrefixes) {
-  EnterEdges("2", "3", "4");
+  EnterEdges(u"2"_s, u"3"_s, u"4"_s);
   QTest::mouseClick(form->Button1, Qt::LeftButton);
-  EXPECT_EQ(form->Label6->text(), kVolumePrefix + "24");
-  EXPECT_EQ(form->Label7->text(), kSurfacePrefix + "52");
+  EXPECT_EQ(form->Label6->text(), kVolumePrefix + u"24"_s);
+  EXPECT_EQ(form->Label7->text(), kSurfacePrefix + u"52"_s);
 }
 
 TEST_F(MainWindow, ResultLabelsGrowToTheirTextFromTheirLeftEdge) {
-  EnterEdges("2147483647", "2", "1");
+  EnterEdges(u"2147483647"_s, u"2"_s, u"1"_s);
   QTest::mouseClick(form->Button1, Qt::LeftButton);
-  EXPECT_EQ(form->Label7->text(), kSurfacePrefix + "12884901886");
+  EXPECT_EQ(form->Label7->text(), kSurfacePrefix + u"12884901886"_s);
   for (const TLabel* label : {form->Label6, form->Label7}) {
     EXPECT_EQ(label->x(), 120);
     ExpectSizedToItsText(*label);
@@ -48,12 +50,13 @@ class MainWindowKey : public MainWindow, public testing::WithParamInterface<Key>
 // The button takes Enter as its own while it has the focus; Enter anywhere
 // else does nothing.
 TEST_P(MainWindowKey, CalculatesOnlyWhileTheButtonHasTheFocus) {
-  EnterEdges("-1", "2", "3");
-  auto* control = form->findChild<QWidget*>(GetParam().control);
+  EnterEdges(u"-1"_s, u"2"_s, u"3"_s);
+  auto* control = form->findChild<QWidget*>(QString::fromLatin1(GetParam().control));
   ASSERT_NE(control, nullptr) << GetParam().control;
   control->setFocus();
   QTest::keyClick(control, GetParam().key);
-  EXPECT_EQ(form->Label6->text(), GetParam().calculates ? kVolumePrefix + "-6" : "");
+  EXPECT_EQ(form->Label6->text(),
+            GetParam().calculates ? QString(kVolumePrefix + u"-6"_s) : QString());
 }
 
 const Key kKeys[] = {
@@ -69,46 +72,46 @@ TEST_F(MainWindow, EnterRightAfterStartReportsTheEmptyFirstEntry) {
   NextReport report;
   QTest::keyClick(form->Button1, Qt::Key_Return);
   ASSERT_TRUE(report.shown);
-  EXPECT_EQ(report.text, R"("" is an invalid integer.)" + kReportEnd);
-  EXPECT_EQ(report.title, "unit1_test");
+  EXPECT_EQ(report.text, uR"("" is an invalid integer.)"_s + kReportEnd);
+  EXPECT_EQ(report.title, u"unit1_test"_s);
   EXPECT_EQ(report.icon, QMessageBox::Critical);
   EXPECT_EQ(report.buttons, QMessageBox::Ok | QMessageBox::Cancel);
   EXPECT_EQ(report.default_button, QMessageBox::Ok);
 }
 
 TEST_F(MainWindow, AfterOkTheWindowIsAsBeforeAndTheButtonReportsAgain) {
-  EnterEdges("2", "3", "4");
+  EnterEdges(u"2"_s, u"3"_s, u"4"_s);
   QTest::mouseClick(form->Button1, Qt::LeftButton);
-  form->Edit1->setText("abc");
+  form->Edit1->setText(u"abc"_s);
   form->Edit2->clear();
   for (int attempt = 0; attempt < 2; ++attempt) {
     NextReport report(Qt::Key_Return);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     ASSERT_TRUE(report.shown);
-    EXPECT_EQ(report.text, R"("abc" is an invalid integer.)" + kReportEnd);
-    EXPECT_EQ(form->Label6->text(), kVolumePrefix + "24");
-    EXPECT_EQ(form->Label7->text(), kSurfacePrefix + "52");
-    EXPECT_EQ(form->Edit1->text(), "abc");
-    EXPECT_EQ(form->Edit2->text(), "");
+    EXPECT_EQ(report.text, uR"("abc" is an invalid integer.)"_s + kReportEnd);
+    EXPECT_EQ(form->Label6->text(), kVolumePrefix + u"24"_s);
+    EXPECT_EQ(form->Label7->text(), kSurfacePrefix + u"52"_s);
+    EXPECT_EQ(form->Edit1->text(), u"abc"_s);
+    EXPECT_EQ(form->Edit2->text(), u""_s);
   }
 }
 
 // The edges are read in the order a, b, c: with b and c both refused, the
 // report names b's text.
 TEST_F(MainWindow, OfTwoRefusedEntriesTheReportNamesTheEarlier) {
-  EnterEdges("1", "b?", "c?");
+  EnterEdges(u"1"_s, u"b?"_s, u"c?"_s);
   NextReport report;
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   ASSERT_TRUE(report.shown);
-  EXPECT_EQ(report.text, R"("b?" is an invalid integer.)" + kReportEnd);
+  EXPECT_EQ(report.text, uR"("b?" is an invalid integer.)"_s + kReportEnd);
 }
 
 TEST_F(MainWindow, ClickingTheVolumeLabelChangesNothing) {
-  EnterEdges("2", "3", "4");
+  EnterEdges(u"2"_s, u"3"_s, u"4"_s);
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   QTest::mouseClick(form->Label6, Qt::LeftButton, {}, QPoint(2, 2));
-  EXPECT_EQ(form->Label6->text(), kVolumePrefix + "24");
-  EXPECT_EQ(form->Label7->text(), kSurfacePrefix + "52");
+  EXPECT_EQ(form->Label6->text(), kVolumePrefix + u"24"_s);
+  EXPECT_EQ(form->Label7->text(), kSurfacePrefix + u"52"_s);
 }
 
 // The program's endings, as the event loop returns them to the application.

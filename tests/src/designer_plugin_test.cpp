@@ -21,6 +21,8 @@
 #include "toolkit/forms/form.h"
 #include "toolkit/forms/form_loader.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using table::PrintTo;
@@ -72,9 +74,9 @@ bool Is(const QWidget& widget) {
 }
 
 const OfferedClass kClasses[] = {
-    {"form", "TForm", true, Is<TForm>},        {"label", "TLabel", false, Is<TLabel>},
-    {"button", "TButton", false, Is<TButton>}, {"entry", "TEdit", false, Is<TEdit>},
-    {"picture", "TImage", false, Is<TImage>},
+    {"form", u"TForm"_s, true, Is<TForm>},        {"label", u"TLabel"_s, false, Is<TLabel>},
+    {"button", u"TButton"_s, false, Is<TButton>}, {"entry", u"TEdit"_s, false, Is<TEdit>},
+    {"picture", u"TImage"_s, false, Is<TImage>},
 };
 
 class DesignerPlugin : public testing::TestWithParam<OfferedClass> {};

@@ -8,13 +8,15 @@
 #include "qt_printers.h"
 #include "unit1.h"
 
+using namespace Qt::StringLiterals;
+
 // The result captions' prefixes, the program's own texts byte for byte.
-inline const QString kVolumePrefix = "Objem valca je";
-inline const QString kSurfacePrefix = "Obsah kváadra je";
+inline const QString kVolumePrefix = u"Objem valca je"_s;
+inline const QString kSurfacePrefix = u"Obsah kváadra je"_s;
 
 // How every error report ends, as the box shows it.
 inline const QString kReportEnd =
-    "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+    u"\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program."_s;
 
 // A fresh main window, shown and active, for each test.
 class MainWindow : public testing::Test {

@@ -9,13 +9,15 @@
 #include "next_report.h"
 #include "table.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using table::PrintTo;
 
 TEST_F(MainWindow, IsPlacedSizedAndColouredAsLaidOut) {
-  EXPECT_EQ(form->objectName(), "Form1");
-  EXPECT_EQ(form->windowTitle(), "Form1");
+  EXPECT_EQ(form->objectName(), u"Form1"_s);
+  EXPECT_EQ(form->windowTitle(), u"Form1"_s);
   EXPECT_EQ(form->pos(), QPoint(1220, 178));
   EXPECT_EQ(form->size(), QSize(432, 678));
   EXPECT_EQ(form->grab().toImage().pixelColor(4, 660), QColor(187, 221, 255));
@@ -37,7 +39,7 @@ QString TextOf(QObject* control) {
 
 TEST_P(MainWindowControl, IsWhereTheLayoutPutsIt) {
   const Control& expected = GetParam();
-  auto* control = form->findChild<QWidget*>(expected.tag.name());
+  auto* control = form->findChild<QWidget*>(QString::fromLatin1(expected.tag.name()));
   ASSERT_NE(control, nullptr);
   EXPECT_STREQ(control->metaObject()->className(), expected.kind);
   EXPECT_EQ(control->pos(), expected.geometry.topLeft());
@@ -50,18 +52,18 @@ TEST_P(MainWindowControl, IsWhereTheLayoutPutsIt) {
 }
 
 const Control kControls[] = {
-    {"Image1", "TImage", {72, 64, 291, 238}, ""},
-    {"Button1", "TButton", {168, 536, 80, 25}, "Vypočítaj"},
-    {"Label1", "TLabel", {120, 8, 0, 0}, "Objem a obsah kvádra"},
-    {"Edit1", "TEdit", {168, 392, 80, 23}, ""},
-    {"Edit2", "TEdit", {168, 440, 80, 23}, ""},
-    {"Edit3", "TEdit", {168, 488, 80, 23}, ""},
-    {"Label2", "TLabel", {8, 336, 0, 0}, "Zadajte hodnoty : "},
-    {"Label3", "TLabel", {151, 391, 0, 0}, "a"},
-    {"Label4", "TLabel", {151, 439, 0, 0}, "b"},
-    {"Label5", "TLabel", {151, 487, 0, 0}, "c"},
-    {"Label6", "TLabel", {120, 592, 1, 1}, ""},
-    {"Label7", "TLabel", {120, 632, 1, 1}, ""},
+    {"Image1", "TImage", {72, 64, 291, 238}, u""_s},
+    {"Button1", "TButton", {168, 536, 80, 25}, u"Vypočítaj"_s},
+    {"Label1", "TLabel", {120, 8, 0, 0}, u"Objem a obsah kvádra"_s},
+    {"Edit1", "TEdit", {168, 392, 80, 23}, u""_s},
+    {"Edit2", "TEdit", {168, 440, 80, 23}, u""_s},
+    {"Edit3", "TEdit", {168, 488, 80, 23}, u""_s},
+    {"Label2", "TLabel", {8, 336, 0, 0}, u"Zadajte hodnoty : "_s},
+    {"Label3", "TLabel", {151, 391, 0, 0}, u"a"_s},
+    {"Label4", "TLabel", {151, 439, 0, 0}, u"b"_s},
+    {"Label5", "TLabel", {151, 487, 0, 0}, u"c"_s},
+    {"Label6", "TLabel", {120, 592, 1, 1}, u""_s},
+    {"Label7", "TLabel", {120, 632, 1, 1}, u""_s},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layout, MainWindowControl, testing::ValuesIn(kControls), table::TagName());
@@ -69,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Layout, MainWindowControl, testing::ValuesIn(kControls)
 // The names of `controls`, or "(none)" for one not there.
 QStringList Names(std::initializer_list<const QObject*> controls) {
   QStringList names;
-  for (const QObject* control : controls) names << (control ? control->objectName() : "(none)");
+  for (const QObject* control : controls) names << (control ? control->objectName() : u"(none)"_s);
   return names;
 }
 
@@ -77,8 +79,9 @@ TEST_F(MainWindow, CreatesTheControlsInLayoutOrderIntoTheirFields) {
   const QStringList fields =
       Names({form->Image1, form->Button1, form->Label1, form->Edit1, form->Edit2, form->Edit3,
              form->Label2, form->Label3, form->Label4, form->Label5, form->Label6, form->Label7});
-  EXPECT_EQ(fields, QStringList({"Image1", "Button1", "Label1", "Edit1", "Edit2", "Edit3", "Label2",
-                                 "Label3", "Label4", "Label5", "Label6", "Label7"}));
+  EXPECT_EQ(fields, QStringList({u"Image1"_s, u"Button1"_s, u"Label1"_s, u"Edit1"_s, u"Edit2"_s,
+                                 u"Edit3"_s, u"Label2"_s, u"Label3"_s, u"Label4"_s, u"Label5"_s,
+                                 u"Label6"_s, u"Label7"_s}));
   QStringList created;
   for (const QObject* child : form->children()) {
     if (child->isWidgetType()) created << child->objectName();
@@ -95,9 +98,9 @@ struct LabelFont {
 class MainWindowLabelFont : public MainWindow, public testing::WithParamInterface<LabelFont> {};
 
 TEST_P(MainWindowLabelFont, IsTheLaidOutBoldFaceOnTheWindowsColour) {
-  auto* label = form->findChild<TLabel*>(GetParam().tag.name());
+  auto* label = form->findChild<TLabel*>(QString::fromLatin1(GetParam().tag.name()));
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->font().family(), GetParam().family);
+  EXPECT_EQ(label->font().family(), QString::fromLatin1(GetParam().family));
   EXPECT_EQ(label->font().pixelSize(), GetParam().pixel_height);
   EXPECT_TRUE(label->font().bold());
   EXPECT_EQ(label->textFormat(), Qt::PlainText);
@@ -121,8 +124,8 @@ TEST_F(MainWindow, LabelsWithATextAreSizedToIt) {
 }
 
 TEST_F(MainWindow, MissingFontsAreReplacedByNarrowFaces) {
-  EXPECT_EQ(QFontInfo(form->Label1->font()).family(), "Roboto Condensed");
-  EXPECT_EQ(QFontInfo(form->Label6->font()).family(), "Liberation Sans Narrow");
+  EXPECT_EQ(QFontInfo(form->Label1->font()).family(), u"Roboto Condensed"_s);
+  EXPECT_EQ(QFontInfo(form->Label6->font()).family(), u"Liberation Sans Narrow"_s);
 }
 
 // Where `shown` first differs from `expected`, pixels only (a picture read
@@ -158,7 +161,7 @@ TEST_F(MainWindow, TabOrderStartsAtTheButtonAndRunsThroughTheEntries) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     focused << Names({QApplication::focusWidget()});
   }
-  EXPECT_EQ(focused, QStringList({"Button1", "Edit1", "Edit2", "Edit3", "Button1"}));
+  EXPECT_EQ(focused, QStringList({u"Button1"_s, u"Edit1"_s, u"Edit2"_s, u"Edit3"_s, u"Button1"_s}));
 }
 
 TEST_F(MainWindow, EntriesAreNamedByTheirEdgeLabels) {
@@ -172,10 +175,10 @@ TEST_F(MainWindow, EntriesAreNamedByTheirEdgeLabels) {
 }
 
 TEST_F(MainWindow, TabbingIntoAnEntrySelectsAllOfIt) {
-  form->Edit1->setText("123");
+  form->Edit1->setText(u"123"_s);
   form->Button1->setFocus();
   QTest::keyClick(form->Button1, Qt::Key_Tab);
-  EXPECT_EQ(form->Edit1->selectedText(), "123");
+  EXPECT_EQ(form->Edit1->selectedText(), u"123"_s);
 }
 
 TEST_F(MainWindow, ResizingMovesNoControl) {
@@ -188,13 +191,13 @@ TEST_F(MainWindow, ResizingMovesNoControl) {
 }
 
 TEST_F(MainWindow, EscapeAnywhereDoesNothing) {
-  EnterEdges("2", "3", "4");
+  EnterEdges(u"2"_s, u"3"_s, u"4"_s);
   for (QWidget* control : std::initializer_list<QWidget*>{form->Edit1, form->Button1}) {
     control->setFocus();
     QTest::keyClick(control, Qt::Key_Escape);
   }
   EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(form->Label6->text(), "");
+  EXPECT_EQ(form->Label6->text(), u""_s);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "main_window_fixture.h"
 #include "next_report.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Resident memory in bytes.
@@ -54,16 +56,16 @@ TEST_F(MainWindowLongUse, ThousandsOfCalculationsAndReportsDoNotGrowTheMemory) {
 
   const QString style = QApplication::style()->name();
   QApplication::setStyle(new ButtonsWithIcons);
-  EnterEdges("123", "-456", "789");
+  EnterEdges(u"123"_s, u"-456"_s, u"789"_s);
   calculate(1'000);
-  form->Edit2->setText("x");
+  form->Edit2->setText(u"x"_s);
   refuse(100);
   const long before = ResidentBytes();
 
-  form->Edit2->setText("-456");
+  form->Edit2->setText(u"-456"_s);
   calculate(9'000);
-  EXPECT_EQ(form->Label6->text(), "Objem valca je-44253432");
-  form->Edit2->setText("x");
+  EXPECT_EQ(form->Label6->text(), u"Objem valca je-44253432"_s);
+  form->Edit2->setText(u"x"_s);
   refuse(5'000);
 
   EXPECT_LT(ResidentBytes() - before, 4 << 20) << "grew from " << before << " bytes";

@@ -13,6 +13,8 @@
 #include "main_window_fixture.h"
 #include "table.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using table::PrintTo;
@@ -50,7 +52,7 @@ TEST_P(LargestResults, WidenTheWindowToShowBothCaptionsWhole) {
 
   // A smaller result later leaves the window as wide as the user has seen it.
   const int width = form->width();
-  EnterEdges("2", "3", "4");
+  EnterEdges(u"2"_s, u"3"_s, u"4"_s);
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   EXPECT_EQ(form->width(), width);
 }
@@ -70,14 +72,14 @@ TEST_P(LargestResults, KeepTheWidenedWindowOnANarrowScreen) {
 }
 
 const Edges kLargest[] = {
-    {"most_negative", "-2147483648", "-9903520314283042199192993792"},
-    {"most_positive", "2147483647", "9903520300447984150353281023"},
+    {"most_negative", u"-2147483648"_s, u"-9903520314283042199192993792"_s},
+    {"most_positive", u"2147483647"_s, u"9903520300447984150353281023"_s},
 };
 
 INSTANTIATE_TEST_SUITE_P(Edges, LargestResults, testing::ValuesIn(kLargest), table::TagName());
 
 TEST_F(MainWindow, SmallResultsLeaveTheLaidOutSize) {
-  EnterEdges("2", "3", "4");
+  EnterEdges(u"2"_s, u"3"_s, u"4"_s);
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   EXPECT_EQ(form->size(), QSize(432, 678));
 }
@@ -117,7 +119,7 @@ class DarkScheme : public MainWindow {
 };
 
 TEST_F(DarkScheme, LeavesEveryTextReadable) {
-  EnterEdges("2", "3", "4");
+  EnterEdges(u"2"_s, u"3"_s, u"4"_s);
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   const QImage window = form->grab().toImage();
   for (const QWidget* control : form->findChildren<QWidget*>()) {

@@ -9,7 +9,9 @@
 
 using testing::PrintToString;
 
-TEST(QtPrinters, ShowATextInQuotes) { EXPECT_EQ(PrintToString(QString("Form1")), "\"Form1\""); }
+TEST(QtPrinters, ShowATextInQuotes) {
+  EXPECT_EQ(PrintToString(QStringLiteral("Form1")), "\"Form1\"");
+}
 
 TEST(QtPrinters, ShowAPointByItsCoordinates) {
   EXPECT_EQ(PrintToString(QPoint(208, 548)), "QPoint(208, 548)");

@@ -35,6 +35,6 @@ class DestroyNotifyFilter : public QObject, public QAbstractNativeEventFilter {
 
 void CloseWindowsDestroyedFromOutside() {
 #ifdef PROJECT1_X11
-  if (QGuiApplication::platformName() == "xcb") new DestroyNotifyFilter;
+  if (QGuiApplication::platformName() == u"xcb") new DestroyNotifyFilter;
 #endif
 }

@@ -37,7 +37,7 @@ class StartUpMessages {
   // Says `failure` in the program's one line, instead of all Qt said, and
   // ends the program.
   [[noreturn]] static void EndSaying(const QString& failure) {
-    std::fputs(qPrintable(Escaped(program_ + ": " + failure) + '\n'), stderr);
+    std::fputs(qPrintable(Escaped(program_ + u": " + failure) + u'\n'), stderr);
     std::fflush(stderr);
     // Nothing has been shown yet that would need taking down.
     std::_Exit(exit_code_);
@@ -55,7 +55,7 @@ class StartUpMessages {
   static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (std::this_thread::get_id() != starting_thread_) return previous_(type, context, message);
     NoteDisplayFailure(message);
-    if (type == QtFatalMsg && !failures_.isEmpty()) EndSaying(failures_.join("; "));
+    if (type == QtFatalMsg && !failures_.isEmpty()) EndSaying(failures_.join(QStringLiteral("; ")));
     held_.push_back(
         {type, context.file, context.function, context.category, context.line, message});
     // Any other fatal error is Qt's to report, and Qt aborts once it is said.
@@ -82,12 +82,12 @@ class StartUpMessages {
       const QString display = message.sliced(kX11.size());
       failures_ += display.isEmpty()
                        ? QStringLiteral("cannot open an X display: DISPLAY is not set")
-                       : "cannot open the X display \"" + display + '"';
+                       : u"cannot open the X display \"" + display + u'"';
     } else if (message.startsWith(QStringLiteral("Failed to create wl_display"))) {
       // The compositor's socket, as Wayland names it when nothing else does.
       QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
       if (display.isEmpty()) display = QStringLiteral("wayland-0");
-      failures_ += "cannot open the Wayland display \"" + display + '"';
+      failures_ += u"cannot open the Wayland display \"" + display + u'"';
     }
   }
 
@@ -108,7 +108,7 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[], const QString
   // A platform may start with no screen, where Qt would abort at the first
   // window: the same as no display at all.
   if (!QGuiApplication::primaryScreen()) {
-    StartUpMessages::EndSaying("cannot show a window: the display has no screen");
+    StartUpMessages::EndSaying(QStringLiteral("cannot show a window: the display has no screen"));
   }
   return qt;
 }

@@ -55,7 +55,7 @@ void TLabel::changeEvent(QEvent* event) {
 
 void TLabel::FitText() {
   adjustSize();
-  emit Fitted();
+  Q_EMIT Fitted();
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -31,7 +31,7 @@ class TLabel : public QLabel, public Clickable {
 
   QSize sizeHint() const override;
 
- signals:
+ Q_SIGNALS:
   // Emitted each time the label has sized itself to its text.
   void Fitted();
 

@@ -33,7 +33,7 @@ TForm::TForm() { setAutoFillBackground(true); }
 
 void TForm::ReadLayout() {
   const QString class_name = QString::fromLatin1(metaObject()->className());
-  const QString resource = ":/forms/" + class_name.toUpper();
+  const QString resource = u":/forms/" + class_name.toUpper();
   QFile description(resource);
   if (!description.open(QIODevice::ReadOnly)) {
     if (RequireDerivedFormResource) throw EResNotFound(MissingLayoutMessage(class_name));
@@ -72,7 +72,7 @@ void TForm::BindEvents() {
     auto* clickable = dynamic_cast<Clickable*>(control);
     if (!clickable) throw Exception(where + ": the control has no click event");
     const int method = metaObject()->indexOfMethod(
-        QMetaObject::normalizedSignature(qPrintable(handler + "(QObject*)")));
+        QMetaObject::normalizedSignature(qPrintable(handler + u"(QObject*)")));
     if (method < 0) {
       throw Exception(where + ": " + metaObject()->className() + " has no handler " +
                       handler.toStdString());

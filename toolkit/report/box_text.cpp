@@ -63,15 +63,15 @@ QString Isolated(QStringView line) {
 
 // Isolates hold within one line only, so each line of the quoted part is one.
 QString WithQuotedPartIsolated(const QString& text) {
-  const qsizetype first = text.indexOf('"');
-  const qsizetype last = text.lastIndexOf('"');
+  const qsizetype first = text.indexOf(u'"');
+  const qsizetype last = text.lastIndexOf(u'"');
   if (first < 0 || last <= first) return text;
   const QStringView quoted = QStringView(text).sliced(first + 1, last - first - 1);
   const QList<uint> characters = quoted.toUcs4();
   if (std::none_of(characters.begin(), characters.end(), CanReorderText)) return text;
   QStringList lines;
   for (const QStringView line : quoted.split(u'\n')) lines += Isolated(line);
-  return text.first(first + 1) + lines.join('\n') + text.sliced(last);
+  return text.first(first + 1) + lines.join(u'\n') + text.sliced(last);
 }
 
 QString WithBreakOpportunities(const QString& text) {

@@ -63,7 +63,7 @@ bool ShowReportBox(const QString& text, const QString& title) {
   UseButtonIconsMadeOnce(box);
   // Qt breaks lines at LF alone; a CR would show as a stray character.
   QString shown = text;
-  shown.replace(kReportLineBreak, "\n");
+  shown.replace(kReportLineBreak, QLatin1StringView("\n"));
   FitTextToScreen(box, shown);
   // With no window manager, the keyboard focus goes nowhere once the box has
   // closed: it goes back to the window that had it.

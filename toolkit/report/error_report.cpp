@@ -13,6 +13,6 @@ bool ErrorReport::Showing() { return ReportBoxShown(); }
 
 bool ErrorReport::Show(std::exception_ptr error, const QString& reporter) const {
   const QString message = ErrorMessage(error);
-  WriteDebugLog(debug_log_, reporter + ' ' + message, program_);
+  WriteDebugLog(debug_log_, reporter + u' ' + message, program_);
   return ShowReportBox(ErrorReportText(message), program_);
 }

@@ -29,8 +29,8 @@ QString ErrorMessage(std::exception_ptr error) {
 
 QString ErrorReportText(const QString& message) {
   QString text = message;
-  if (!text.isEmpty() && !text.endsWith('.')) text += '.';
+  if (!text.isEmpty() && !text.endsWith(u'.')) text += u'.';
   return text + kReportLineBreak + kReportLineBreak +
-         "Press OK to ignore and risk data corruption." + kReportLineBreak +
-         "Press Cancel to kill the program.";
+         QLatin1StringView("Press OK to ignore and risk data corruption.") + kReportLineBreak +
+         QLatin1StringView("Press Cancel to kill the program.");
 }

@@ -8,7 +8,7 @@
 QString ErrorMessage(std::exception_ptr error);
 
 // How the report's lines end.
-inline constexpr char kReportLineBreak[] = "\r\n";
+inline constexpr QLatin1StringView kReportLineBreak("\r\n");
 
 // The report for `message`: the message ending in a full stop, a blank line,
 // and what OK and Cancel do. Lines end in kReportLineBreak.

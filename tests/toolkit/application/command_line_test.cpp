@@ -10,6 +10,8 @@
 #include "qt_printers.h"
 #include "table.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using table::PrintTo;
@@ -102,7 +104,7 @@ TEST_P(DebugLogPathTest, IsTheOptionsOrElseTheProgramsVariables) {
   const auto variable = Setting(GetParam().variable, GetParam().variable_value);
   CommandLine line;
   line.debug_log = GetParam().option;
-  EXPECT_EQ(DebugLogPath(line, "program"), GetParam().path);
+  EXPECT_EQ(DebugLogPath(line, u"program"_s), GetParam().path);
 }
 
 const LogChoice kLogChoices[] = {
@@ -117,14 +119,14 @@ const LogChoice kLogChoices[] = {
 INSTANTIATE_TEST_SUITE_P(Lines, DebugLogPathTest, testing::ValuesIn(kLogChoices), table::TagName());
 
 TEST(ProgramName, IsTheExecutablesFileNameWithoutFolderAndExtension) {
-  const std::pair<std::string, QString> kNames[] = {{"/usr/bin/project1", "project1"},
-                                                    {"project1", "project1"},
-                                                    {"./build/src/project1.exe", "project1"}};
+  const std::pair<std::string, QString> kNames[] = {{"/usr/bin/project1", u"project1"_s},
+                                                    {"project1", u"project1"_s},
+                                                    {"./build/src/project1.exe", u"project1"_s}};
   for (const auto& [started_as, name] : kNames) {
     Arguments arguments({started_as});
     EXPECT_EQ(ProgramName(arguments.argc(), arguments.argv()), name) << started_as;
   }
-  EXPECT_EQ(ProgramName(0, nullptr), "");
+  EXPECT_EQ(ProgramName(0, nullptr), u""_s);
 }
 
 TEST(ReportIgnoredArguments, NamesEachEscapedAndSaysWhatAFileOptionLacks) {
@@ -132,7 +134,7 @@ TEST(ReportIgnoredArguments, NamesEachEscapedAndSaysWhatAFileOptionLacks) {
   line.unknown = {"-x", "\x1b]0;title\x07"};
   line.debug_log_without_file = true;
   testing::internal::CaptureStderr();
-  ReportIgnoredArguments(line, "program");
+  ReportIgnoredArguments(line, u"program"_s);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "program: unknown option \"-x\" ignored\n"
             "program: unknown option \"\\u001b]0;title\\u0007\" ignored\n"

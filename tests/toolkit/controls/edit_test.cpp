@@ -15,6 +15,8 @@
 #include "qt_printers.h"
 #include "table.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using table::PrintTo;
@@ -25,7 +27,7 @@ class Entry : public testing::Test {
   void SetUp() override {
     window.resize(200, 100);
     edit->setGeometry(10, 10, 100, 23);
-    edit->setText("12345");
+    edit->setText(u"12345"_s);
     other->setGeometry(10, 50, 100, 23);
     window.show();
     window.activateWindow();
@@ -42,9 +44,9 @@ class Entry : public testing::Test {
 
 TEST_F(Entry, TheClickThatGivesTheFocusSelectsAllOnRelease) {
   QTest::mousePress(edit, Qt::LeftButton, {}, QPoint(5, 10));
-  EXPECT_EQ(edit->selectedText(), "");
+  EXPECT_EQ(edit->selectedText(), u""_s);
   QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(5, 10));
-  EXPECT_EQ(edit->selectedText(), "12345");
+  EXPECT_EQ(edit->selectedText(), u"12345"_s);
 }
 
 TEST_F(Entry, OnlyALeftClickSelectsAllOnRelease) {
@@ -56,14 +58,14 @@ TEST_F(Entry, OnlyALeftClickSelectsAllOnRelease) {
     });
     QTest::mousePress(edit, button, {}, QPoint(5, 10));
     QTest::mouseRelease(edit, button, {}, QPoint(5, 10));
-    EXPECT_EQ(edit->selectedText(), "") << button;
+    EXPECT_EQ(edit->selectedText(), u""_s) << button;
   }
 }
 
 TEST_F(Entry, LaterClicksOnlyPlaceTheCaret) {
   Click();
   Click();
-  EXPECT_EQ(edit->selectedText(), "");
+  EXPECT_EQ(edit->selectedText(), u""_s);
 }
 
 // The focus may go before the button is released, to a box that pops up or
@@ -73,16 +75,16 @@ TEST_F(Entry, LeavingTheEntryStartsAfresh) {
   QTest::mousePress(edit, Qt::LeftButton, {}, QPoint(5, 10));
   other->setFocus(Qt::ShortcutFocusReason);
   QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(5, 10));
-  EXPECT_EQ(edit->selectedText(), "");
+  EXPECT_EQ(edit->selectedText(), u""_s);
   Click();
-  EXPECT_EQ(edit->selectedText(), "12345");
+  EXPECT_EQ(edit->selectedText(), u"12345"_s);
 }
 
 TEST_F(Entry, KeyboardFocusSelectsAll) {
   for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
     other->setFocus();
     edit->setFocus(reason);
-    EXPECT_EQ(edit->selectedText(), "12345") << reason;
+    EXPECT_EQ(edit->selectedText(), u"12345"_s) << reason;
   }
 }
 
@@ -90,9 +92,9 @@ TEST_F(Entry, KeyboardFocusSelectsAll) {
 // paste is cut at it, as Qt does, and the entry holds what fitted.
 TEST_F(Entry, HoldsAnyTextUpToQtsDefaultLengthAndCutsALongerPaste) {
   constexpr int kLimit = 32'767;
-  edit->setText("kváder <b>");
+  edit->setText(u"kváder <b>"_s);
   EXPECT_EQ(edit->Text(), "kváder <b>");
-  const QString pasted = QString(kLimit, '7') + QString(10'000'000, '8');
+  const QString pasted = QString(kLimit, u'7') + QString(10'000'000, u'8');
   QGuiApplication::clipboard()->setText(pasted);
   edit->clear();
   edit->paste();
@@ -160,7 +162,7 @@ TEST_P(NulInAnEntry, IsLeftOutWhoeverBringsIt) {
   QWidget window;
   TEdit* edit = new TEdit(&window);
   GetParam().bring(*edit, QString::fromUtf8("7\0abc", 5));
-  EXPECT_EQ(edit->text(), "7abc");
+  EXPECT_EQ(edit->text(), u"7abc"_s);
 }
 
 const Arrival kArrivals[] = {
@@ -180,7 +182,7 @@ TEST_F(Entry, LeavesOutAPastedNulWithTheCaretAfterWhatWasPasted) {
   edit->setFocus();
   edit->setCursorPosition(2);
   PasteWithTheKeyboard(*edit, QString::fromUtf8("7\0ab", 4));
-  EXPECT_EQ(edit->text(), "127ab345");
+  EXPECT_EQ(edit->text(), u"127ab345"_s);
   EXPECT_EQ(edit->cursorPosition(), 5);
 }
 

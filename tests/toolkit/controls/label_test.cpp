@@ -6,11 +6,13 @@
 
 #include "qt_printers.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(Label, FitsItsTextAgainWhenItsFontChanges) {
   TLabel label;
-  label.SetCaption(QString("Objem a obsah kvádra"));
+  label.SetCaption(u"Objem a obsah kvádra"_s);
   const QSize before = label.size();
   QFont larger = label.font();
   larger.setPixelSize(40);
@@ -27,11 +29,11 @@ TEST(Label, WithRichTextFitsWhatItShows) {
   QFont font = bold.font();
   font.setBold(true);
   bold.setFont(font);
-  bold.SetCaption(QString("Objem"));
+  bold.SetCaption(u"Objem"_s);
   for (const Qt::TextFormat format : {Qt::RichText, Qt::AutoText}) {
     TLabel rich;
     rich.setTextFormat(format);
-    rich.SetCaption(QString("<b>Objem</b>"));
+    rich.SetCaption(u"<b>Objem</b>"_s);
     EXPECT_EQ(rich.size(), bold.size()) << "text format " << format;
   }
 }
@@ -41,7 +43,7 @@ TEST(Label, WithRichTextFitsWhatItShows) {
 TEST(Label, TallerThanItsTextShowsItAtTheTop) {
   TLabel label;
   label.setMinimumHeight(60);
-  label.SetCaption(QString("Objem"));
+  label.SetCaption(u"Objem"_s);
   const QImage image = label.grab().toImage();
   const QRgb background = image.pixel(0, image.height() - 1);
   int first_inked_row = -1;
@@ -59,24 +61,24 @@ TEST(Label, TallerThanItsTextShowsItAtTheTop) {
 TEST(Label, WithALinkFollowsItAndIsClicked) {
   TLabel label;
   label.setTextFormat(Qt::RichText);
-  label.SetCaption(QString("<a href=\"objem\">Objem</a>"));
+  label.SetCaption(u"<a href=\"objem\">Objem</a>"_s);
   QStringList followed;
   QObject::connect(&label, &QLabel::linkActivated, [&](const QString& link) { followed << link; });
   int clicks = 0;
   label.OnClick = [&](QObject*) { ++clicks; };
   QTest::mouseClick(&label, Qt::LeftButton, {}, label.rect().center());
-  EXPECT_EQ(followed, QStringList{"objem"});
+  EXPECT_EQ(followed, QStringList{u"objem"_s});
   EXPECT_EQ(clicks, 1);
 }
 
 // A frame, as Qt Designer gives a label, is drawn around the whole text.
 TEST(Label, WithAFrameOrAMarginHoldsItsWholeTextInside) {
   TLabel plain;
-  plain.SetCaption(QString("Zadajte hodnoty : "));
+  plain.SetCaption(u"Zadajte hodnoty : "_s);
   TLabel framed;
   framed.setFrameShape(QFrame::Box);
   framed.setMargin(2);
-  framed.SetCaption(QString("Zadajte hodnoty : "));
+  framed.SetCaption(u"Zadajte hodnoty : "_s);
   const int around = 2 * (framed.frameWidth() + 2);
   EXPECT_EQ(framed.size(), plain.size() + QSize(around, around));
   EXPECT_EQ(framed.contentsRect().adjusted(2, 2, -2, -2).size(), plain.size());
@@ -106,7 +108,7 @@ TEST(Label, TakesItsFontHeightInPixels) {
 // Only the left button clicks a label, as it clicks a button.
 TEST(Label, IsClickedByTheLeftButtonAlone) {
   TLabel label;
-  label.SetCaption(QString("Objem"));
+  label.SetCaption(u"Objem"_s);
   std::vector<Qt::MouseButton> clicks;
   Qt::MouseButton pressed = Qt::NoButton;
   label.OnClick = [&](QObject*) { clicks.push_back(pressed); };

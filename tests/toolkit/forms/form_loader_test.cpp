@@ -18,13 +18,15 @@
 #include "toolkit/controls/image.h"
 #include "toolkit/controls/label.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using table::PrintTo;
 
 // The resource a description is read as: pictures named by a relative path
 // are looked for beside it.
-const QString kResource = ":/forms/TBAREFORM";
+const QString kResource = u":/forms/TBAREFORM"_s;
 
 // A description, as Designer lays one out, whose form holds `content`, and
 // after the form `after` (tab stops, Designer's own data).
@@ -60,7 +62,7 @@ std::string Load(TBareForm& form, const QByteArray& description) {
 
 template <class Control>
 const Control& Named(const TBareForm& form, const char* name) {
-  const auto* control = form.findChild<Control*>(name);
+  const auto* control = form.findChild<Control*>(QString::fromLatin1(name));
   if (!control) throw Exception(std::string("the layout made no ") + name);
   return *control;
 }
@@ -144,7 +146,7 @@ const Edit kEdits[] = {
                  "  </widget>"),
      [](const TBareForm& form) {
        const QFont font = Label1(form).font();
-       EXPECT_EQ(font.family(), "Arial Narrow");
+       EXPECT_EQ(font.family(), u"Arial Narrow"_s);
        EXPECT_TRUE(font.italic() && font.bold());
        EXPECT_FALSE(font.kerning());
        EXPECT_EQ(font.styleStrategy(), QFont::NoAntialias);
@@ -159,8 +161,8 @@ const Edit kEdits[] = {
                  "   </property>\n"
                  "  </widget>"),
      [](const TBareForm& form) {
-       EXPECT_EQ(Button1(form).toolTip(), "Vypočíta objem a obsah");
-       EXPECT_EQ(Button1(form).text(), "Vypočítaj");
+       EXPECT_EQ(Button1(form).toolTip(), u"Vypočíta objem a obsah"_s);
+       EXPECT_EQ(Button1(form).text(), u"Vypočítaj"_s);
      }},
     {"cursor",
      Description("  <widget class=\"TButton\" name=\"Button1\">\n"
@@ -208,7 +210,7 @@ const Edit kEdits[] = {
                  "   <bool>false</bool>\n"
                  "  </property>\n"
                  " </designerdata>"),
-     [](const TBareForm& form) { EXPECT_EQ(Button1(form).objectName(), "Button1"); }},
+     [](const TBareForm& form) { EXPECT_EQ(Button1(form).objectName(), u"Button1"_s); }},
     {"tab_order_other_than_the_controls_order",
      Description("  <widget class=\"TEdit\" name=\"Edit1\"/>\n"
                  "  <widget class=\"TEdit\" name=\"Edit2\"/>\n"
@@ -219,7 +221,7 @@ const Edit kEdits[] = {
                  "  <tabstop>Edit1</tabstop>\n"
                  " </tabstops>"),
      [](const TBareForm& form) {
-       EXPECT_EQ(TabStopsFrom(Button1(form)), QStringList({"Edit2", "Edit1", "Button1"}));
+       EXPECT_EQ(TabStopsFrom(Button1(form)), QStringList({u"Edit2"_s, u"Edit1"_s, u"Button1"_s}));
      }},
     {"label_buddy",
      Description("  <widget class=\"TLabel\" name=\"Label1\">\n"
@@ -259,7 +261,7 @@ const Edit kEdits[] = {
                  "   </property>\n"
                  "  </widget>"),
      [](const TBareForm& form) {
-       EXPECT_EQ(Label1(form).text(), "a");
+       EXPECT_EQ(Label1(form).text(), u"a"_s);
        EXPECT_EQ(Label1(form).font().pixelSize(), 19);
      }},
 };
@@ -348,7 +350,7 @@ TEST(LayoutLoader, LoadsNoDesignerPlugin) {
   // The tests' own plugin folder is shown to Qt beside its own meanwhile.
   const auto put_back = qScopeGuard(
       [shown = QCoreApplication::libraryPaths()] { QCoreApplication::setLibraryPaths(shown); });
-  QCoreApplication::addLibraryPath(PROJECT1_TEST_PLUGINS);
+  QCoreApplication::addLibraryPath(QStringLiteral(PROJECT1_TEST_PLUGINS));
   const QStringList plugin_folders = QCoreApplication::libraryPaths();
   TBareForm form;
   EXPECT_EQ(Load(form, Description("  <widget class=\"PluginOnlyWidget\" name=\"Widget1\"/>")),

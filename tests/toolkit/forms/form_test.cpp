@@ -8,6 +8,8 @@
 #include "qt_printers.h"
 #include "test_forms.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Who sent each click the form's handlers had, by name.
@@ -21,11 +23,11 @@ TEST(Form, StoresEachControlInItsFieldAndBindsItsClicks) {
   const auto form = TForm::Create<TClickForm>();
   ASSERT_NE(form->Button1, nullptr);
   ASSERT_NE(form->Label1, nullptr);
-  EXPECT_EQ(form->Button1->objectName(), "Button1");
-  EXPECT_EQ(form->Label1->objectName(), "Label1");
+  EXPECT_EQ(form->Button1->objectName(), u"Button1"_s);
+  EXPECT_EQ(form->Label1->objectName(), u"Label1"_s);
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   QTest::mouseClick(form->Label1, Qt::LeftButton, {}, QPoint(1, 1));
-  EXPECT_EQ(Senders(*form), QStringList({"Button1", "Label1"}));
+  EXPECT_EQ(Senders(*form), QStringList({u"Button1"_s, u"Label1"_s}));
 }
 
 TEST(Form, AnErrorFromAHandlerGoesToTheReportAndTheFormGoesOn) {
@@ -36,12 +38,12 @@ TEST(Form, AnErrorFromAHandlerGoesToTheReportAndTheFormGoesOn) {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     ASSERT_TRUE(report.shown);
     EXPECT_EQ(report.text,
-              "Button1Click failed.\n\nPress OK to ignore and risk data corruption.\nPress Cancel "
-              "to kill the program.");
+              u"Button1Click failed.\n\nPress OK to ignore and risk data corruption.\nPress Cancel "
+              u"to kill the program."_s);
   }
   form->fail = false;
   QTest::mouseClick(form->Button1, Qt::LeftButton);
-  EXPECT_EQ(Senders(*form), QStringList({"Button1", "Button1"}));
+  EXPECT_EQ(Senders(*form), QStringList({u"Button1"_s, u"Button1"_s}));
 }
 
 TEST(Form, ReleasingTheMouseOutsideALabelIsNoClick) {

@@ -18,6 +18,8 @@
 #include "table.h"
 #include "toolkit/report/error_box.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using table::PrintTo;
@@ -44,18 +46,19 @@ QString Broken(const QString& run) {
   return characters.join(kBreak);
 }
 
-const QString kTwentyDigits = "12345678901234567890";
+const QString kTwentyDigits = u"12345678901234567890"_s;
 const QString kMarks = QString(200, u'\u0301');
 
 const Shown kShownTexts[] = {
-    {"plain_entry", R"("abc" is an invalid integer.)", R"("abc" is an invalid integer.)"},
-    {"words_are_left_whole", "Press OK to ignore and risk data corruption.",
-     "Press OK to ignore and risk data corruption."},
-    {"twenty_characters_stay_whole", '"' + kTwentyDigits.first(18) + "\" is",
-     '"' + kTwentyDigits.first(18) + "\" is"},
-    {"twenty_one_characters_get_break_opportunities", '"' + kTwentyDigits.first(19) + "\" is",
-     Broken('"' + kTwentyDigits.first(19) + '"') + " is"},
-    {"a_character_with_its_marks_stays_one", "4" + kMarks + " is", "4" + kMarks + " is"},
+    {"plain_entry", uR"("abc" is an invalid integer.)"_s, uR"("abc" is an invalid integer.)"_s},
+    {"words_are_left_whole", u"Press OK to ignore and risk data corruption."_s,
+     u"Press OK to ignore and risk data corruption."_s},
+    {"twenty_characters_stay_whole", u'"' + kTwentyDigits.first(18) + u"\" is"_s,
+     u'"' + kTwentyDigits.first(18) + u"\" is"_s},
+    {"twenty_one_characters_get_break_opportunities", u'"' + kTwentyDigits.first(19) + u"\" is"_s,
+     Broken(u'"' + kTwentyDigits.first(19) + u'"') + u" is"_s},
+    {"a_character_with_its_marks_stays_one", u"4"_s + kMarks + u" is"_s,
+     u"4"_s + kMarks + u" is"_s},
     {"right_to_left_override", u"\"\u202Ebc\" is an invalid integer."_qs,
      u"\"\u2068\u202Ebc\u2069\" is an invalid integer."_qs},
     {"right_to_left_letters", u"\"\u05D0\u05D1\" is"_qs, u"\"\u2068\u05D0\u05D1\u2069\" is"_qs},
@@ -129,7 +132,7 @@ ShownBox ShowReport(const QString& text) {
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     seen.copied = QGuiApplication::clipboard()->text();
   });
-  ShowReportBox(text, "title");
+  ShowReportBox(text, u"title"_s);
   seen.shown = report.shown;
   return seen;
 }
@@ -160,10 +163,10 @@ class LongReport : public testing::TestWithParam<std::tuple<LongMessage, Screen>
 
 TEST_P(LongReport, ShowsTheWholeMessageWrappedInABoxOnTheScreen) {
   const QString message =
-      '"' + std::get<LongMessage>(GetParam()).entry + "\" is an invalid integer.";
+      u'"' + std::get<LongMessage>(GetParam()).entry + u"\" is an invalid integer."_s;
   const QString text =
       message +
-      "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+      u"\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program."_s;
   const ShownBox seen = ShowReport(text);
   ASSERT_TRUE(seen.shown);
   EXPECT_TRUE(seen.screen.contains(seen.frame))
@@ -193,19 +196,19 @@ TEST_P(LongReport, ShowsTheWholeMessageWrappedInABoxOnTheScreen) {
 }
 
 QString WithOneWrongCharacter(qsizetype length) {
-  QString entry(length, '7');
-  entry[length / 2] = 'O';
+  QString entry(length, u'7');
+  entry[length / 2] = u'O';
   return entry;
 }
 
-QString Words(qsizetype length) { return QString("1234 ").repeated(length / 5 + 1).first(length); }
+QString Words(qsizetype length) { return u"1234 "_s.repeated(length / 5 + 1).first(length); }
 
 const LongMessage kLongMessages[] = {
     {"entry_of_120", WithOneWrongCharacter(120), false},
     {"entry_of_255", WithOneWrongCharacter(255), false},
     {"words_of_255", Words(255), false},
-    {"entry_of_256_bytes", QString(254, ' ') + "12", false},
-    {"megabyte", QString(500'000, '1') + QString(500'000, '2'), true},
+    {"entry_of_256_bytes", QString(254, u' ') + u"12"_s, false},
+    {"megabyte", QString(500'000, u'1') + QString(500'000, u'2'), true},
 };
 
 const Screen kScreens[] = {{"screen_1920x1080", {960, 540}},

@@ -17,10 +17,12 @@
 #include "qt_printers.h"
 #include "table.h"
 
+using namespace Qt::StringLiterals;
+
 // Outside any anonymous namespace, so that the program exports its name for
 // the back-trace to show.
 void WriteFromANamedFunction(const std::string& path, const QString& line) {
-  WriteDebugLog(path, line, "program");
+  WriteDebugLog(path, line, u"program"_s);
 }
 
 namespace {
@@ -32,30 +34,32 @@ using table::PrintTo;
 QStringList Records(const QString& path) {
   QFile log(path);
   if (!log.open(QIODevice::ReadOnly)) return {};
-  QStringList records = QString::fromUtf8(log.readAll()).split("\n\n");
+  QStringList records = QString::fromUtf8(log.readAll()).split(u"\n\n"_s);
   if (records.last().isEmpty()) records.removeLast();
   return records;
 }
 
 TEST(DebugLog, GetsEachRecordWithABackTraceThatNamesItsFunctions) {
   QTemporaryDir folder;
-  const QString path = folder.filePath("debug.log");
-  for (const char* line : {"first", "second"}) WriteFromANamedFunction(path.toStdString(), line);
+  const QString path = folder.filePath(u"debug.log"_s);
+  for (const QString& line : {u"first"_s, u"second"_s}) {
+    WriteFromANamedFunction(path.toStdString(), line);
+  }
 
   const QStringList records = Records(path);
   ASSERT_EQ(records.size(), 2);
   for (const QString& record : records) {
-    const QStringList lines = record.split('\n');
-    EXPECT_TRUE(lines.at(1).startsWith("  #0 ")) << "no back-trace";
+    const QStringList lines = record.split(u'\n');
+    EXPECT_TRUE(lines.at(1).startsWith(u"  #0 "_s)) << "no back-trace";
     // "function+0xOFFSET (module+0xOFFSET)", or the module's part alone, or
     // the bare address where no module is known.
     const QRegularExpression frame(
-        "^  #\\d+ (0x[0-9a-f]+|(.+\\+0x[0-9a-f]+ )?\\([^ ]+\\+0x[0-9a-f]+\\))$");
+        u"^  #\\d+ (0x[0-9a-f]+|(.+\\+0x[0-9a-f]+ )?\\([^ ]+\\+0x[0-9a-f]+\\))$"_s);
     EXPECT_EQ(lines.filter(frame).size(), lines.size() - 1) << record.toStdString();
-    EXPECT_TRUE(record.contains(" WriteFromANamedFunction(")) << record.toStdString();
+    EXPECT_TRUE(record.contains(u" WriteFromANamedFunction("_s)) << record.toStdString();
   }
-  EXPECT_EQ(records.front().split('\n').front(), "first");
-  EXPECT_EQ(records.back().split('\n').front(), "second");
+  EXPECT_EQ(records.front().split(u'\n').front(), u"first"_s);
+  EXPECT_EQ(records.back().split(u'\n').front(), u"second"_s);
   // Read and written by its owner alone, as 0600.
   const QFileDevice::Permissions kOwnerAlone = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                QFileDevice::ReadUser | QFileDevice::WriteUser;
@@ -66,15 +70,15 @@ TEST(DebugLog, GetsEachRecordWithABackTraceThatNamesItsFunctions) {
 
 TEST(DebugLog, EscapesControlCharactersSoThatNoTextStartsARecordOfItsOwn) {
   QTemporaryDir folder;
-  const QString path = folder.filePath("debug.log");
+  const QString path = folder.filePath(u"debug.log"_s);
   WriteDebugLog(
       path.toStdString(),
       QString::fromUtf8("a\n\nforged\r\tb\\n\x01\x7F\xC2\x85\xE2\x80\xA8\xE2\x80\xA9 k\xC3\xA1"),
-      "program");
+      u"program"_s);
   const QStringList records = Records(path);
   ASSERT_EQ(records.size(), 1);
   EXPECT_EQ(
-      records.front().split('\n').front(),
+      records.front().split(u'\n').front(),
       QString::fromUtf8("a\\n\\nforged\\r\\tb\\\\n\\u0001\\u007f\\u0085\\u2028\\u2029 k\xC3\xA1"));
 }
 
@@ -95,7 +99,7 @@ TEST(DebugLog, WithoutAPathWritesNothingAndSaysNothing) {
   QTemporaryDir folder;
   const WorkingDirectory inside(folder.path());
   testing::internal::CaptureStderr();
-  WriteDebugLog("", "line", "program");
+  WriteDebugLog("", u"line"_s, u"program"_s);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
@@ -112,7 +116,7 @@ class Targets {
   }
 
   std::string In(const std::string& name) const {
-    return folder_.filePath("").toStdString() + name;
+    return folder_.filePath(u""_s).toStdString() + name;
   }
   std::string File(const std::string& name, const std::string& content) const {
     QFile file(QString::fromStdString(In(name)));
@@ -151,10 +155,10 @@ TEST_P(DebugLogRefuses, AnyTargetButARegularFileAndSaysWhyOnce) {
   const std::string path = GetParam().plant(targets);
 
   testing::internal::CaptureStderr();
-  WriteDebugLog(path, "first", "program");
+  WriteDebugLog(path, u"first"_s, u"program"_s);
   const std::string said_first = testing::internal::GetCapturedStderr();
   testing::internal::CaptureStderr();
-  WriteDebugLog(path, "second", "program");
+  WriteDebugLog(path, u"second"_s, u"program"_s);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "said again at the second report";
   EXPECT_EQ(said_first, "program: cannot write the debug log \"" +
                             Escaped(QString::fromLocal8Bit(path)).toStdString() +
@@ -193,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, DebugLogRefuses, testing::ValuesIn(kRefused), 
 TEST(DebugLog, IsWrittenUnderTheBytesOfItsName) {
   Targets targets;
   const std::string path = targets.In("caf\xE9.log");
-  WriteDebugLog(path, "line", "program");
+  WriteDebugLog(path, u"line"_s, u"program"_s);
   struct stat status {};
   ASSERT_EQ(::stat(path.c_str(), &status), 0) << "no log under the name's own bytes";
   EXPECT_GT(status.st_size, 0);

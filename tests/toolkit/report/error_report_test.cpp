@@ -11,41 +11,43 @@
 #include "qt_printers.h"
 #include "toolkit/report/report_message.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kPress =
-    "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.";
+    u"\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the program."_s;
 
 TEST(ErrorReportText, EndsTheMessageWithOneFullStopAndTellsWhatTheButtonsDo) {
-  EXPECT_EQ(ErrorReportText(R"("abc" is an invalid integer)"),
-            R"("abc" is an invalid integer.)" + kPress);
-  EXPECT_EQ(ErrorReportText("Already ended."), "Already ended." + kPress);
-  EXPECT_EQ(ErrorReportText(""), kPress);
+  EXPECT_EQ(ErrorReportText(uR"("abc" is an invalid integer)"_s),
+            uR"("abc" is an invalid integer.)"_s + kPress);
+  EXPECT_EQ(ErrorReportText(u"Already ended."_s), u"Already ended."_s + kPress);
+  EXPECT_EQ(ErrorReportText(u""_s), kPress);
 }
 
 TEST(ErrorMessage, IsTheErrorsWholeMessage) {
   const auto message = [](auto error) { return ErrorMessage(std::make_exception_ptr(error)); };
-  EXPECT_EQ(message(Exception("Obsah kváadra")), "Obsah kváadra");
+  EXPECT_EQ(message(Exception("Obsah kváadra")), u"Obsah kváadra"_s);
   EXPECT_EQ(message(Exception(std::string("a\0b", 3))), QString::fromUtf8("a\0b", 3));
-  EXPECT_EQ(message(std::runtime_error("standard")), "standard");
-  EXPECT_EQ(message(42), "Unknown error");
+  EXPECT_EQ(message(std::runtime_error("standard")), u"standard"_s);
+  EXPECT_EQ(message(42), u"Unknown error"_s);
 }
 
 // The one way in: the error is logged under its reporter, then shown under
 // the program's name, and the answer comes back.
 TEST(ErrorReport, LogsTheErrorThenShowsItAndGivesTheAnswer) {
   QTemporaryDir folder;
-  const QString path = folder.filePath("debug.log");
-  const ErrorReport report("program", path.toStdString());
+  const QString path = folder.filePath(u"debug.log"_s);
+  const ErrorReport report(u"program"_s, path.toStdString());
   const std::pair<Qt::Key, bool> kAnswers[] = {{Qt::Key_Return, true}, {Qt::Key_Escape, false}};
   for (const auto& [key, ok] : kAnswers) {
     NextReport shown(key);
-    EXPECT_EQ(report.Show(std::make_exception_ptr(Exception("bad")), "Reporter"), ok) << key;
+    EXPECT_EQ(report.Show(std::make_exception_ptr(Exception("bad")), u"Reporter"_s), ok) << key;
     ASSERT_TRUE(shown.shown);
-    EXPECT_EQ(shown.title, "program");
+    EXPECT_EQ(shown.title, u"program"_s);
     EXPECT_EQ(shown.text,
-              "bad.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to "
-              "kill the program.");
+              u"bad.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to "
+              u"kill the program."_s);
   }
   QFile log(path);
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
