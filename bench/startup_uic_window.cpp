@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   SetUpAppearance();
   QWidget form;
-  Ui::TForm1 layout;
+  Ui::Form1 layout;
   layout.setupUi(&form);
   ApplyControlProperties(form);
   form.show();

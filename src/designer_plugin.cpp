@@ -2,7 +2,7 @@
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 
 #include "narrow_faces.h"
-#include "toolkit/designer/designer_widgets.h"
+#include "toolkit/designer/designer_classes.h"
 
 // Qt Designer's plugin for the main window's layout, unit1.ui: the toolkit's
 // form and controls, the program's fonts, and the layout's resources (its
@@ -15,14 +15,14 @@ class Project1DesignerPlugin : public QObject, public QDesignerCustomWidgetColle
 
  public:
   explicit Project1DesignerPlugin(QObject* parent = nullptr)
-      : QObject(parent), widgets_(DesignerWidgets(this)) {
+      : QObject(parent), classes_(DesignerClasses(this)) {
     SubstituteNarrowFaces();
   }
 
-  QList<QDesignerCustomWidgetInterface*> customWidgets() const override { return widgets_; }
+  QList<QDesignerCustomWidgetInterface*> customWidgets() const override { return classes_; }
 
  private:
-  QList<QDesignerCustomWidgetInterface*> widgets_;
+  QList<QDesignerCustomWidgetInterface*> classes_;
 };
 
 #include "designer_plugin.moc"

@@ -8,35 +8,22 @@ source "$(dirname "$0")/lib.sh"
 
 source_dir=$(cd "$e2e_dir/../.." && pwd)
 
-# Saves a screenshot of window $1 as $2 once it is painted and two in a row
-# agree.
-settled_screenshot() {
-  local window=$1 file=$2
-  rm -f "$file.before.png"
-  settled() {
-    import -window "$window" "$file"
-    [ "$(convert "$file" -format %k info:)" -gt 1 ] && [ -e "$file.before.png" ] &&
-      [ "$(compare -metric AE "$file.before.png" "$file" null: 2>&1)" = 0 ] && return
-    mv "$file" "$file.before.png"
-    return 1
-  }
-  wait_for "window $1 did not settle for $file; see $OUT/$file.before.png" settled
-}
-
 # Fails unless the screenshot $2 shows what $1 does, to at most $3 pixels
-# (a colour within 10 % is the same), and says by how many they differ.
+# (a colour within 10 % is the same), and says by how many they differ; on
+# failure $2's name with -comparison shows both and their difference.
 looks_like() {
-  local differing
-  differing=$(compare -metric AE -fuzz 10% "$1" "$2" "${2%.png}-diff.png" 2>&1 || true)
+  local differing diff=${2%.png}-diff.png
+  differing=$(compare -metric AE -fuzz 10% "$1" "$2" "$diff" 2>&1 || true)
   echo "$2: $differing pixels differ from $1"
-  [ "${differing%%.*}" -le "$3" ] 2>/dev/null ||
-    fail "$2 differs from $1 in $differing pixels, more than $3; see $OUT/${2%.png}-diff.png"
+  [ "${differing%%.*}" -le "$3" ] 2>/dev/null && return
+  comparison_picture "$1" "$1" "$2" "$diff" "${2%.png}-comparison.png"
+  fail "$2 differs from $1 in $differing pixels, more than $3; see $OUT/${2%.png}-comparison.png"
 }
 
 # The program's first window.
 start "$PROJECT1"
 form=$(window Form1)
-settled_screenshot "$form" program.png
+timeout=10 settled_screenshot "$form" program.png
 "$CLOSE_WINDOW" "$form"
 expect_exit 0
 
@@ -45,6 +32,8 @@ expect_exit 0
 export XDG_CONFIG_HOME=$OUT/config
 rm -rf "$XDG_CONFIG_HOME"
 cp "$LAYOUT" unit1.ui
+# Saved is newer: Designer may write the same bytes.
+touch -d @0 unit1.ui
 start "$source_dir/tools/designer" "$OUT/unit1.ui" \
   >designer.txt 2>&1
 designer=$(timeout=60 window "Qt Designer")
@@ -62,18 +51,24 @@ wait_for "the preview did not close" eval '[ -z "$(mapped_window "Form1 - \[Prev
 # Saved from Designer, the layout is written in Designer's own way.
 focus "$designer"
 xdotool key ctrl+s
-wait_for "Designer did not save $OUT/unit1.ui" eval '! cmp -s "$LAYOUT" unit1.ui'
+wait_for "Designer did not save $OUT/unit1.ui" eval '[ "$(stat -c %Y unit1.ui)" -gt 0 ]'
 focus "$designer"
 xdotool key ctrl+q
 expect_exit 0
+
+# Designer names the layout's class after its root, as the layout does, which
+# the benchmarks' uic-built window is made from.
+grep -q "^ <class>$(sed -n 's|^ <class>\(.*\)</class>$|\1|p' "$LAYOUT")</class>$" unit1.ui ||
+  fail "Designer wrote another <class> than $LAYOUT's: $(grep '<class>' unit1.ui)"
 
 # The program built from the saved layout shows the same first window.
 rm -rf source
 mkdir source
 tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C source -xf -
 cp unit1.ui source/src/unit1.ui
-(cd source && cmake --preset user >configure.txt && cmake --build --preset user >build.txt) ||
-  fail "the program did not build with the layout Designer saved; see $OUT/source/build.txt"
+(cd source && cmake --preset user >configure.txt 2>&1 && cmake --build --preset user >build.txt 2>&1) ||
+  fail "the program did not build with the layout Designer saved; see $OUT/source/configure.txt" \
+    "and $OUT/source/build.txt"
 start source/build/src/project1 2>saved_stderr.txt
 form=$(window Form1)
 settled_screenshot "$form" saved.png

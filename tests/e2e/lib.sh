@@ -160,6 +160,29 @@ type_into() {
       "\"$(entry_text)\": $2 did not get the focus, or not the keys"
 }
 
+# Saves a screenshot of window $1 as $2 once the window is painted and two
+# screenshots in a row agree, so that no half-drawn frame is kept.
+settled_screenshot() {
+  local window=$1 file=$2
+  rm -f "$file.before.png"
+  settled() {
+    import -window "$window" "$file"
+    [ "$(convert "$file" -format %k info:)" -gt 1 ] && [ -e "$file.before.png" ] &&
+      [ "$(compare -metric AE "$file.before.png" "$file" null: 2>&1)" = 0 ] && return
+    mv "$file" "$file.before.png"
+    return 1
+  }
+  timeout=${timeout:-5} wait_for "$file did not stay the same; see $OUT/$file.before.png" settled
+}
+
+# Draws $1 (named $2), the screenshot $3 and their difference $4 side by side,
+# each named under it, as $5.
+comparison_picture() {
+  montage -font "$(fc-match -f '%{file}' sans)" -pointsize 14 -background '#dddddd' -depth 8 \
+    -label "$2" "$1" -label screenshot "$3" -label "difference (in red)" "$4" \
+    -tile 3x1 -geometry +6+6 "$5" || echo "the comparison could not be drawn" >&2
+}
+
 # Saves a screenshot of window $1 as $2.png. Waits until it matches the
 # reference of that name: a wrong layout, text or colour differs in hundreds of
 # pixels, while a font or Qt update moves a few (20 at most are allowed). On
@@ -180,15 +203,7 @@ like_reference() {
   local window=$1 name=$2 differing=
   shift 2
   if [ "${UPDATE_REFERENCES:-}" = 1 ] && [ "${WRITES_REFERENCES:-}" = 1 ]; then
-    rm -f "$name-before.png"
-    settled() {
-      import -window "$window" "$name.png"
-      [ "$(convert "$name.png" -format %k info:)" -gt 1 ] && [ -e "$name-before.png" ] &&
-        [ "$(compare -metric AE "$name-before.png" "$name.png" null: 2>&1)" = 0 ] && return
-      mv "$name.png" "$name-before.png"
-      return 1
-    }
-    timeout=${timeout:-5} wait_for "$name did not stay the same for a new reference; see $OUT/$name-before.png" settled
+    settled_screenshot "$window" "$name.png"
     if [ "$(compare -metric AE "$REFERENCES/$name.png" "$name.png" null: 2>&1)" = 0 ]; then
       echo "$name: the reference is unchanged"
     else
@@ -210,10 +225,8 @@ like_reference() {
     echo "$name: $differing pixels differ from the reference"
     return
   fi
-  montage -font "$(fc-match -f '%{file}' sans)" -pointsize 14 -background '#dddddd' -depth 8 \
-    -label reference "$REFERENCES/$name.png" -label screenshot "$name.png" \
-    -label "difference (in red)" "$name-diff.png" -tile 3x1 -geometry +6+6 "$name-comparison.png" ||
-    echo "the comparison could not be drawn" >&2
+  comparison_picture "$REFERENCES/$name.png" reference "$name.png" "$name-diff.png" \
+    "$name-comparison.png"
   fail "$name differs from the reference in $differing pixels; see $OUT/$name-comparison.png" \
     "(reference | screenshot | difference). If the change is meant, rewrite every reference" \
     "at once (other scenarios may compare with this one too), and review them in the commit:" \

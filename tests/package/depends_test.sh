@@ -8,7 +8,10 @@ sources=$(cd "$(dirname "$0")/../.." && pwd)
 depends=$(dpkg-deb --field "$1" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
 faces=$(sed -n 's/.*insertSubstitution(u"[^"]*"_s, *u"\([^"]*\)"_s).*/\1/p' \
   "$sources/src/narrow_faces.cpp")
-[ -n "$faces" ] || { echo "FAIL: no substitute faces found in src/narrow_faces.cpp"; exit 1; }
+# Every substitution, so that none written another way goes unchecked.
+[ -n "$faces" ] &&
+  [ "$(printf '%s\n' "$faces" | wc -l)" -eq "$(grep -c insertSubstitution "$sources/src/narrow_faces.cpp")" ] ||
+  { echo "FAIL: cannot read each substitute face in src/narrow_faces.cpp"; exit 1; }
 
 status=0
 newline='

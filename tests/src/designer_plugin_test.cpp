@@ -13,19 +13,13 @@
 #include <memory>
 
 #include "qt_printers.h"
-#include "table.h"
-#include "toolkit/controls/button.h"
-#include "toolkit/controls/edit.h"
-#include "toolkit/controls/image.h"
-#include "toolkit/controls/label.h"
+#include "toolkit/forms/control_classes.h"
 #include "toolkit/forms/form.h"
 #include "toolkit/forms/form_loader.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using table::PrintTo;
 
 // The plugin's classes by name, as Designer finds them once it has loaded it.
 QDesignerCustomWidgetInterface* Offered(const QString& name) {
@@ -61,64 +55,51 @@ QString WidgetXml(const QDesignerCustomWidgetInterface& offered) {
   return kWidget.match(offered.domXml()).captured();
 }
 
-struct OfferedClass {
-  table::Tag tag;
-  QString name;
-  bool container;
-  bool (*is_the_class)(const QWidget& widget);
-};
-
-template <class Class>
-bool Is(const QWidget& widget) {
-  return dynamic_cast<const Class*>(&widget) != nullptr;
+// The classes the plugin is to offer: the form and every control.
+QStringList ToolkitClasses() {
+  QStringList names = {u"TForm"_s};
+  for (const ControlClass& control : ControlClasses()) names << control.name;
+  return names;
 }
-
-const OfferedClass kClasses[] = {
-    {"form", u"TForm"_s, true, Is<TForm>},        {"label", u"TLabel"_s, false, Is<TLabel>},
-    {"button", u"TButton"_s, false, Is<TButton>}, {"entry", u"TEdit"_s, false, Is<TEdit>},
-    {"picture", u"TImage"_s, false, Is<TImage>},
-};
-
-class DesignerPlugin : public testing::TestWithParam<OfferedClass> {};
 
 // Designer writes a widget's class as its meta-object names it, and the
 // program reads the file by those names.
-TEST_P(DesignerPlugin, OffersTheClassAsItself) {
-  const OfferedClass& expected = GetParam();
-  QDesignerCustomWidgetInterface* offered = Offered(expected.name);
-  ASSERT_NE(offered, nullptr) << "the plugin does not offer " << expected.name.toStdString();
-  QWidget parent;
-  const std::unique_ptr<QWidget> widget(offered->createWidget(&parent));
-  ASSERT_NE(widget, nullptr);
-  EXPECT_TRUE(expected.is_the_class(*widget));
-  EXPECT_EQ(QString::fromLatin1(widget->metaObject()->className()), expected.name);
-  EXPECT_EQ(widget->parentWidget(), &parent);
-  EXPECT_EQ(offered->isContainer(), expected.container);
-  EXPECT_TRUE(QDir(QStringLiteral(PROJECT1_SOURCE_DIR)).exists(offered->includeFile()))
-      << offered->includeFile().toStdString();
+TEST(DesignerPlugin, OffersTheFormAndEachControlAsThemselves) {
+  for (const QString& name : ToolkitClasses()) {
+    SCOPED_TRACE(name.toStdString());
+    QDesignerCustomWidgetInterface* offered = Offered(name);
+    ASSERT_NE(offered, nullptr) << "the plugin does not offer it";
+    QWidget parent;
+    const std::unique_ptr<QWidget> widget(offered->createWidget(&parent));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(QString::fromLatin1(widget->metaObject()->className()), name);
+    EXPECT_EQ(widget->parentWidget(), &parent);
+    EXPECT_EQ(offered->isContainer(), name == u"TForm");
+    EXPECT_TRUE(QDir(QStringLiteral(PROJECT1_SOURCE_DIR)).exists(offered->includeFile()))
+        << offered->includeFile().toStdString();
+  }
 }
 
 // What Designer writes for a control dropped from its widget box, or for a
 // new form of the class, loads in the program as that class.
-TEST_P(DesignerPlugin, WhatItDropsLoadsInTheProgram) {
-  const OfferedClass& expected = GetParam();
-  const QDesignerCustomWidgetInterface* offered = Offered(expected.name);
-  ASSERT_NE(offered, nullptr);
-  const QString widget = WidgetXml(*offered);
-  ASSERT_FALSE(widget.isEmpty()) << offered->domXml().toStdString();
-  const QString form =
-      expected.container
-          ? widget
-          : QStringLiteral("<widget class=\"TForm\" name=\"Form1\">%1</widget>").arg(widget);
-  DroppedOnForm loaded;
-  ASSERT_EQ(Load(loaded, QStringLiteral("<ui version=\"4.0\">%1</ui>").arg(form)), "loaded");
-  if (expected.container) return;
-  const QList<QWidget*> dropped = loaded.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  ASSERT_EQ(dropped.size(), 1);
-  EXPECT_TRUE(expected.is_the_class(*dropped.front()));
+TEST(DesignerPlugin, WhatItDropsLoadsInTheProgram) {
+  for (const QString& name : ToolkitClasses()) {
+    SCOPED_TRACE(name.toStdString());
+    const QDesignerCustomWidgetInterface* offered = Offered(name);
+    ASSERT_NE(offered, nullptr);
+    const QString widget = WidgetXml(*offered);
+    ASSERT_FALSE(widget.isEmpty()) << offered->domXml().toStdString();
+    const bool form = name == u"TForm";
+    const QString layout =
+        form ? widget : u"<widget class=\"TForm\" name=\"Form1\">%1</widget>"_s.arg(widget);
+    DroppedOnForm loaded;
+    ASSERT_EQ(Load(loaded, u"<ui version=\"4.0\">%1</ui>"_s.arg(layout)), "loaded");
+    if (form) continue;
+    const QList<QWidget*> dropped = loaded.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(dropped.size(), 1);
+    EXPECT_EQ(QString::fromLatin1(dropped.front()->metaObject()->className()), name);
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(Classes, DesignerPlugin, testing::ValuesIn(kClasses), table::TagName());
 
 // The layout names faces that only the program's substitutions find, and a
 // picture among the program's resources: the plugin brings both to Designer.

@@ -6,12 +6,10 @@
 #include <QIODevice>
 #include <QUiLoader>
 #include <memory>
+#include <thread>
 
 #include "base/exception.h"
-#include "toolkit/controls/button.h"
-#include "toolkit/controls/edit.h"
-#include "toolkit/controls/image.h"
-#include "toolkit/controls/label.h"
+#include "toolkit/forms/control_classes.h"
 #include "toolkit/forms/form.h"
 
 namespace {
@@ -23,23 +21,13 @@ class Loader : public QUiLoader {
   explicit Loader(TForm& form) : form_(form) {}
 
  private:
+  // Qt's loader names each widget after making it.
   QWidget* createWidget(const QString& class_name, QWidget* parent, const QString& name) override {
-    QWidget* widget = nullptr;
-    if (!parent) {
-      widget = &form_;
-    } else if (class_name == u"TButton") {
-      widget = new TButton(parent);
-    } else if (class_name == u"TEdit") {
-      widget = new TEdit(parent);
-    } else if (class_name == u"TLabel") {
-      widget = new TLabel(parent);
-    } else if (class_name == u"TImage") {
-      widget = new TImage(parent);
-    } else {
-      return QUiLoader::createWidget(class_name, parent, name);
+    if (!parent) return &form_;
+    for (const ControlClass& control : ControlClasses()) {
+      if (class_name == control.name) return control.create(parent);
     }
-    widget->setObjectName(name);
-    return widget;
+    return QUiLoader::createWidget(class_name, parent, name);
   }
 
   TForm& form_;
@@ -58,12 +46,14 @@ std::unique_ptr<Loader> MakeLoader(TForm& form) {
 // What Qt's loader warns of while it reads a description: a part it cannot
 // read, such as a misspelt property whose value is an enum or a set, a widget
 // or layout class it does not know. It leaves that part out and goes on, so
-// every warning is held here, whatever it says, instead of going to standard
-// error, where no one would see it.
+// every warning it gives, on the thread that loads, is held here, whatever it
+// says, instead of going to standard error, where no one would see it. Other
+// threads speak for themselves.
 class LoaderComplaints {
  public:
   LoaderComplaints() {
     held_.clear();
+    loading_thread_ = std::this_thread::get_id();
     previous_ = qInstallMessageHandler(Hold);
   }
   ~LoaderComplaints() { qInstallMessageHandler(previous_); }
@@ -75,7 +65,8 @@ class LoaderComplaints {
 
  private:
   static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg || type == QtCriticalMsg) {
+    if (std::this_thread::get_id() == loading_thread_ &&
+        (type == QtWarningMsg || type == QtCriticalMsg)) {
       held_ += Unquoted(message);
     } else {
       previous_(type, context, message);
@@ -90,6 +81,7 @@ class LoaderComplaints {
   }
 
   static inline QtMessageHandler previous_ = nullptr;
+  static inline std::thread::id loading_thread_;
   static inline QStringList held_;
 };
 

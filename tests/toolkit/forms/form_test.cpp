@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 #include "next_report.h"
@@ -72,8 +74,6 @@ TEST(Form, RefusesALayoutThatDoesNotFitItsClass) {
   EXPECT_EQ(CreationError<TUnclickableForm>(), "Edit1.OnClick: the control has no click event");
 }
 
-}  // namespace
-
 // Qt Designer's editor shows a form inside a window of its own: there the form
 // stays where Designer puts it, even below the screen's edge, and keeps the
 // layout's Left and Top for its window, which Designer writes back.
@@ -91,3 +91,26 @@ TEST(Form, InsideAnotherWidgetStaysWhereItIsPutAndKeepsLeftAndTop) {
   EXPECT_EQ(form.Left(), 1220);
   EXPECT_EQ(form.Top(), 178);
 }
+
+// A form widens only for a control that would reach past its edge: one that
+// just fits leaves it, even where the user has moved it partly off the screen.
+TEST(Form, ForAControlThatJustFitsStaysWhereTheUserPutIt) {
+  TBareForm form;
+  form.setGeometry(100, 100, 300, 200);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const QRect screen = form.screen()->availableGeometry();
+  const QPoint partly_off(100, screen.bottom() - 100);
+  // The first move places the form in its frame, as a window manager's
+  // framing does; the user's comes after.
+  form.move(screen.topLeft());
+  form.move(partly_off);
+  ASSERT_EQ(form.pos(), partly_off);
+  QLabel control(&form);
+  control.setGeometry(8, 8, 300 - 8 - 8, 20);
+  form.ShowWhole(control);
+  EXPECT_EQ(form.pos(), partly_off);
+  EXPECT_EQ(form.width(), 300);
+}
+
+}  // namespace

@@ -2,29 +2,28 @@
 
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
-#include <functional>
 
-// One of the toolkit's classes as Qt Designer offers it: an entry of its
-// widget box, whose controls Designer's editor and preview create as the
-// class itself, so that what Designer draws is what a program draws.
-class DesignerWidget : public QObject, public QDesignerCustomWidgetInterface {
+// One of the toolkit's classes as Qt Designer knows it: an entry of its widget
+// box, whose widgets Designer's editor and preview make as the class itself,
+// so that what Designer draws is what a program draws.
+class DesignerClass : public QObject, public QDesignerCustomWidgetInterface {
   Q_OBJECT
   Q_INTERFACES(QDesignerCustomWidgetInterface)
 
  public:
-  struct Class {
+  struct Description {
     QString name;
-    QString include_file;
+    QString header;
     QString tool_tip;
     // Whether other controls can be placed on it; a container can also be the
     // root of a layout.
     bool container = false;
-    // The control as Designer first writes it, when it is dropped on a form.
+    // What Designer writes for a new one, dropped on a form.
     QString dom_xml;
-    std::function<QWidget*(QWidget* parent)> create;
+    QWidget* (*create)(QWidget* parent) = nullptr;
   };
 
-  DesignerWidget(Class widget_class, QObject* parent);
+  DesignerClass(Description description, QObject* parent);
 
   QString name() const override;
   QString group() const override;
@@ -39,6 +38,6 @@ class DesignerWidget : public QObject, public QDesignerCustomWidgetInterface {
   QString domXml() const override;
 
  private:
-  Class class_;
+  Description description_;
   bool initialized_ = false;
 };
