@@ -14,6 +14,4 @@ QString DesignerClass::includeFile() const { return description_.header; }
 QIcon DesignerClass::icon() const { return {}; }
 bool DesignerClass::isContainer() const { return description_.container; }
 QWidget* DesignerClass::createWidget(QWidget* parent) { return description_.create(parent); }
-bool DesignerClass::isInitialized() const { return initialized_; }
-void DesignerClass::initialize(QDesignerFormEditorInterface* /*core*/) { initialized_ = true; }
 QString DesignerClass::domXml() const { return description_.dom_xml; }

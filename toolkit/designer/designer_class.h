@@ -33,11 +33,8 @@ class DesignerClass : public QObject, public QDesignerCustomWidgetInterface {
   QIcon icon() const override;
   bool isContainer() const override;
   QWidget* createWidget(QWidget* parent) override;
-  bool isInitialized() const override;
-  void initialize(QDesignerFormEditorInterface* core) override;
   QString domXml() const override;
 
  private:
   Description description_;
-  bool initialized_ = false;
 };
