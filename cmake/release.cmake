@@ -3,6 +3,7 @@
 # version, gives the release its date (PROJECT1_RELEASE_DATE, YYYY-MM-DD). The
 # files that carry them, the manual page, the AppStream metadata and the
 # Windows manifest, are made from them at configure time.
+
 # Three numbers, as Debian, AppStream and the Windows manifest (with a fourth,
 # 0) all read it.
 if(NOT PROJECT_VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
