@@ -234,6 +234,18 @@ CASES
     expect_exit 0
     ;;
 
+  qt_warning_at_start)
+    # A warning Qt gives while it starts reaches standard error as Qt prints
+    # it, with nothing of the program's around it.
+    start env XDG_RUNTIME_DIR="$OUT/gone/run" "$PROJECT1" 2>stderr.txt
+    form=$(window Form1)
+    "$CLOSE_WINDOW" "$form"
+    expect_exit 0
+    expected="QStandardPaths: error creating runtime directory '$OUT/gone/run' (No such file or directory)"
+    [ "$(cat stderr.txt)" = "$expected" ] ||
+      fail "standard error says \"$(cat stderr.txt)\", not \"$expected\""
+    ;;
+
   *)
     fail "unknown scenario $scenario"
     ;;

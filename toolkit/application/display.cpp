@@ -66,12 +66,18 @@ class StartUpMessages {
     if (!previous_) return;
     qInstallMessageHandler(previous_);
     for (const Held& held : held_) {
-      const QMessageLogContext context(held.file.constData(), held.line, held.function.constData(),
-                                       held.category.constData());
+      const QMessageLogContext context(OrNull(held.file), held.line, OrNull(held.function),
+                                       OrNull(held.category));
       previous_(held.type, context, held.message);
     }
     held_.clear();
     failures_.clear();
+  }
+
+  // What Qt left out of a message's context stays left out: Qt's own handler
+  // prints a category that is there, even an empty one, before the message.
+  static const char* OrNull(const QByteArray& kept) {
+    return kept.isNull() ? nullptr : kept.constData();
   }
 
   // Qt's platform plugins say in their own words which display they could
