@@ -65,8 +65,8 @@ class BadInput : public MainWindow, public testing::WithParamInterface<Entry> {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     ASSERT_TRUE(report.shown);
     // Read as it stands: the report quotes it whole. The box may add break
-    // opportunities and isolates, which show as nothing.
-    report.text.remove(u'\u200B').remove(u'\u2068').remove(u'\u2069');
+    // opportunities, isolates and left-to-right marks, which show as nothing.
+    for (const QChar formatting : u"\u200B\u2068\u2069\u200E") report.text.remove(formatting);
     EXPECT_EQ(report.text, u'"' + entry + u"\" is an invalid integer."_s + kReportEnd);
     EXPECT_EQ(report.format, Qt::PlainText);
     EXPECT_EQ(form->Edit1->text(), entry);

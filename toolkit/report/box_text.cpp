@@ -17,6 +17,7 @@ namespace {
 constexpr QChar kFirstStrongIsolate = u'\u2068';
 constexpr QChar kPopDirectionalIsolate = u'\u2069';
 constexpr QChar kBreakOpportunity = u'\u200B';
+constexpr QChar kLeftToRightMark = u'\u200E';
 // Stands out even in a run of digits.
 const QString kLeftOut = QStringLiteral(" [\u2026] ");
 
@@ -61,7 +62,35 @@ QString Isolated(QStringView line) {
          QString(open + 1, kPopDirectionalIsolate);
 }
 
-// Isolates hold within one line only, so each line of the quoted part is one.
+// Where a box's text breaks into paragraphs: an isolate holds within one,
+// and each takes a direction of its own.
+bool EndsParagraph(QChar character) {
+  return character == u'\n' || character == QChar::ParagraphSeparator;
+}
+
+// Qt takes a paragraph's direction from its first strong character, even
+// where that lies inside an isolate: a left-to-right mark leads each one.
+QString EachParagraphLeftToRight(const QString& text) {
+  QString marked = kLeftToRightMark;
+  for (const QChar character : text) {
+    marked += character;
+    if (EndsParagraph(character)) marked += kLeftToRightMark;
+  }
+  return marked;
+}
+
+QString EachParagraphIsolated(QStringView text) {
+  QString isolated;
+  qsizetype start = 0;
+  for (qsizetype end = 0; end <= text.size(); ++end) {
+    if (end < text.size() && !EndsParagraph(text[end])) continue;
+    isolated += Isolated(text.sliced(start, end - start));
+    if (end < text.size()) isolated += text[end];
+    start = end + 1;
+  }
+  return isolated;
+}
+
 QString WithQuotedPartIsolated(const QString& text) {
   const qsizetype first = text.indexOf(u'"');
   const qsizetype last = text.lastIndexOf(u'"');
@@ -69,9 +98,8 @@ QString WithQuotedPartIsolated(const QString& text) {
   const QStringView quoted = QStringView(text).sliced(first + 1, last - first - 1);
   const QList<uint> characters = quoted.toUcs4();
   if (std::none_of(characters.begin(), characters.end(), CanReorderText)) return text;
-  QStringList lines;
-  for (const QStringView line : quoted.split(u'\n')) lines += Isolated(line);
-  return text.first(first + 1) + lines.join(u'\n') + text.sliced(last);
+  return EachParagraphLeftToRight(text.first(first + 1) + EachParagraphIsolated(quoted) +
+                                  text.sliced(last));
 }
 
 QString WithBreakOpportunities(const QString& text) {

@@ -6,9 +6,10 @@ class QMessageBox;
 
 // `text` as a box shows it. What it quotes cannot reorder the rest: a quoted
 // part holding right-to-left or directional formatting characters is set
-// apart as an isolate, line by line. A run of more than a few words' length
-// without blanks gets a zero-width break opportunity between its characters,
-// so that it wraps inside the box instead of widening it.
+// apart as an isolate, paragraph by paragraph, and each paragraph is led by a
+// left-to-right mark. A run of more than a few words' length without blanks
+// gets a zero-width break opportunity between its characters, so that it
+// wraps inside the box instead of widening it.
 QString ShownText(const QString& text);
 
 // Gives `box` the whole of `text`, wrapped to the box's width. Only a text

@@ -59,19 +59,22 @@ const Shown kShownTexts[] = {
      Broken(u'"' + kTwentyDigits.first(19) + u'"') + u" is"_s},
     {"a_character_with_its_marks_stays_one", u"4"_s + kMarks + u" is"_s,
      u"4"_s + kMarks + u" is"_s},
-    {"right_to_left_override", u"\"\u202Ebc\" is an invalid integer."_qs,
-     u"\"\u2068\u202Ebc\u2069\" is an invalid integer."_qs},
-    {"right_to_left_letters", u"\"\u05D0\u05D1\" is"_qs, u"\"\u2068\u05D0\u05D1\u2069\" is"_qs},
-    {"arabic_digits", u"\"\u0664\u0662\" is"_qs, u"\"\u2068\u0664\u0662\u2069\" is"_qs},
-    {"arabic_letters", u"\"\u0627\u0628\" is"_qs, u"\"\u2068\u0627\u0628\u2069\" is"_qs},
-    {"quote_inside_the_entry", u"\"a\"\u202Eb\" is"_qs, u"\"\u2068a\"\u202Eb\u2069\" is"_qs},
-    {"entry_closing_an_isolate_early", u"\"\u2069\u202Ex\" is"_qs,
-     u"\"\u2068\u2068\u2069\u202Ex\u2069\" is"_qs},
-    {"entry_closing_its_own_isolate", u"\"\u2067x\u2069\" is"_qs,
-     u"\"\u2068\u2067x\u2069\u2069\" is"_qs},
-    {"entry_leaving_an_isolate_open", u"\"\u2067x\" is"_qs, u"\"\u2068\u2067x\u2069\u2069\" is"_qs},
-    {"each_line_isolated", u"\"\u202Ea\nb\" is"_qs,
-     u"\"\u2068\u202Ea\u2069\n\u2068b\u2069\" is"_qs},
+    {"right_to_left_override", u"\"\u202Ebc\" is an invalid integer."_s,
+     u"\u200E\"\u2068\u202Ebc\u2069\" is an invalid integer."_s},
+    {"right_to_left_letters", u"\"\u05D0\u05D1\" is"_s, u"\u200E\"\u2068\u05D0\u05D1\u2069\" is"_s},
+    {"arabic_digits", u"\"\u0664\u0662\" is"_s, u"\u200E\"\u2068\u0664\u0662\u2069\" is"_s},
+    {"arabic_letters", u"\"\u0627\u0628\" is"_s, u"\u200E\"\u2068\u0627\u0628\u2069\" is"_s},
+    {"quote_inside_the_entry", u"\"a\"\u202Eb\" is"_s, u"\u200E\"\u2068a\"\u202Eb\u2069\" is"_s},
+    {"entry_closing_an_isolate_early", u"\"\u2069\u202Ex\" is"_s,
+     u"\u200E\"\u2068\u2068\u2069\u202Ex\u2069\" is"_s},
+    {"entry_closing_its_own_isolate", u"\"\u2067x\u2069\" is"_s,
+     u"\u200E\"\u2068\u2067x\u2069\u2069\" is"_s},
+    {"entry_leaving_an_isolate_open", u"\"\u2067x\" is"_s,
+     u"\u200E\"\u2068\u2067x\u2069\u2069\" is"_s},
+    {"each_line_isolated_and_left_to_right", u"\"\u202Ea\nb\" is.\n\nPress"_s,
+     u"\u200E\"\u2068\u202Ea\u2069\n\u200E\u2068b\u2069\" is.\n\u200E\n\u200EPress"_s},
+    {"each_paragraph_isolated_and_left_to_right", u"\"\u05D0\u2029b\" is"_s,
+     u"\u200E\"\u2068\u05D0\u2069\u2029\u200E\u2068b\u2069\" is"_s},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, ShownTextTest, testing::ValuesIn(kShownTexts), table::TagName());
@@ -89,6 +92,8 @@ struct ShownBox {
   QString text;
   QString read;  // by a screen reader
   QString copied;
+  QImage drawn;  // the label's text as drawn
+  int cap_height = 0;
 };
 
 // The label that shows the box's text.
@@ -116,7 +121,7 @@ ShownBox ShowReport(const QString& text) {
   ShownBox seen;
   NextReport report(Qt::Key_Return, [&seen] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    const QLabel* label = TextLabel(*box);
+    QLabel* label = TextLabel(*box);
     seen.frame = box->frameGeometry();
     seen.screen = box->screen()->availableGeometry();
     seen.box = box->rect();
@@ -127,6 +132,8 @@ ShownBox ShowReport(const QString& text) {
     seen.line_spacing = label->fontMetrics().lineSpacing();
     seen.title_bar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     seen.text = label->text();
+    seen.drawn = label->grab().toImage();
+    seen.cap_height = label->fontMetrics().capHeight();
     seen.read = ReadByScreenReader(*box);
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
@@ -138,7 +145,7 @@ ShownBox ShowReport(const QString& text) {
 }
 
 QString WithoutFormatting(QString text) {
-  return text.remove(kBreak).remove(kIsolate).remove(kEndIsolate);
+  return text.remove(kBreak).remove(kIsolate).remove(kEndIsolate).remove(u'\u200E');
 }
 
 struct LongMessage {
@@ -221,5 +228,76 @@ INSTANTIATE_TEST_SUITE_P(Messages, LongReport,
                            return std::string(std::get<LongMessage>(row.param).tag.name()) +
                                   "_on_" + std::get<Screen>(row.param).tag.name();
                          });
+
+// Where the ink, darker than the background, lies in a band of rows of an
+// image: its outermost columns, and how low or high on them.
+struct Ink {
+  int left = -1, right = -1;  // the outermost inked columns
+  int left_bottom = -1;       // the lowest ink in the left column
+  int right_top = -1;         // the highest ink in the right column
+};
+
+bool Inked(const QImage& image, int x, int y) {
+  return qGray(image.pixel(x, y)) + 96 < qGray(image.pixel(0, 0));
+}
+
+int FirstInkedRow(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (Inked(image, x, y)) return y;
+    }
+  }
+  return -1;
+}
+
+Ink InkOf(const QImage& image, int top, int height) {
+  Ink ink;
+  for (int x = 0; x < image.width(); ++x) {
+    for (int y = top; y < std::min(top + height, image.height()); ++y) {
+      if (!Inked(image, x, y)) continue;
+      if (ink.left < 0 || ink.left == x) {
+        ink.left = x;
+        ink.left_bottom = y;
+      }
+      if (ink.right != x) ink.right_top = y;
+      ink.right = x;
+    }
+  }
+  return ink;
+}
+
+struct RightToLeftEntry {
+  table::Tag tag;
+  QString entry;
+};
+
+class RightToLeftReport : public testing::TestWithParam<RightToLeftEntry> {};
+
+// The first line begins, at the left, with the opening quote, high on the
+// line, and ends, at the right, with the full stop, on its baseline.
+TEST_P(RightToLeftReport, ReadsLeftToRightFromTheOpeningQuoteToTheFullStop) {
+  const ShownBox seen = ShowReport(u'"' + GetParam().entry +
+                                   u"\" is an invalid integer.\n\nPress OK to ignore and risk "
+                                   u"data corruption.\nPress Cancel to kill the program."_s);
+  ASSERT_TRUE(seen.shown);
+  const int top = FirstInkedRow(seen.drawn);
+  ASSERT_GE(top, 0) << "the box shows no text";
+  const Ink ink = InkOf(seen.drawn, top, seen.line_spacing);
+  const int middle = top + seen.cap_height / 2;
+  EXPECT_LT(ink.left_bottom, middle) << "the first line does not begin with the opening quote";
+  EXPECT_GT(ink.right_top, middle) << "the first line does not end with the full stop";
+}
+
+const RightToLeftEntry kRightToLeftEntries[] = {
+    {"hebrew", u"\u05E9\u05DC\u05D5\u05DD"_s},
+    {"arabic", u"\u0645\u0631\u062D\u0628\u0627"_s},
+    {"hebrew_digits_and_arabic", u"\u05E9\u05DC\u05D5\u05DD 12 \u0645\u0631\u062D\u0628\u0627"_s},
+    {"right_to_left_mark_first", u"\u200F12"_s},
+    {"right_to_left_embedding", u"\u202B\u05D0b"_s},
+    {"right_to_left_isolate_left_open", u"\u2067\u05D0b"_s},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, RightToLeftReport, testing::ValuesIn(kRightToLeftEntries),
+                         table::TagName());
 
 }  // namespace
