@@ -6,8 +6,8 @@
 # tools/test configures as though none were there: a tool's variable set to a
 # path where nothing is (-DPROJECT1_TOOL_xdotool=none) counts as missing.
 
-foreach(tool Xvfb xdpyinfo xwininfo xprop xdotool xclip openbox valgrind import convert compare montage
-             python3 desktop-file-validate appstreamcli qtpaths6)
+foreach(tool Xvfb xdpyinfo xwininfo xprop xdotool xclip xrandr openbox valgrind import convert
+             compare montage python3 desktop-file-validate appstreamcli qtpaths6)
   find_program(PROJECT1_TOOL_${tool} ${tool})
 endforeach()
 # Designer is in Qt's own folder of programs, not on the PATH.

@@ -223,6 +223,37 @@ case $scenario in
     answer_ok_and_close
     ;;
 
+  report_over_its_window | report_over_its_window_on_two_monitors)
+    # The report of an error from the window opens centred over the window
+    # and belongs to it, wherever the pointer is: on two monitors, the pointer
+    # is on the other one.
+    if [ "$scenario" = report_over_its_window_on_two_monitors ]; then
+      half=$((screen_width / 2))
+      xrandr --setmonitor left "$half/254x$screen_height/286+0+0" screen >/dev/null
+      xrandr --setmonitor right "$half/254x$screen_height/286+$half+0" none >/dev/null
+      xrandr --listmonitors
+    fi
+    start "$PROJECT1"
+    form=$(window Form1)
+    focus "$form"
+    xdotool mousemove 100 100
+    xdotool key Return
+    box=$(window "$(basename "$PROJECT1")")
+    read -r x y w h < <(geometry "$form")
+    read -r box_x box_y box_w box_h < <(geometry "$box")
+    echo "the window at $x, $y, $w x $h; the report at $box_x, $box_y, $box_w x $box_h"
+    off_centre=$(((box_x + box_w / 2) - (x + w / 2)))
+    [ "${off_centre#-}" -le 2 ] && off_centre=$(((box_y + box_h / 2) - (y + h / 2))) &&
+      [ "${off_centre#-}" -le 2 ] || fail "the report is not centred over the window"
+    owner=$(xprop -id "$box" WM_TRANSIENT_FOR | grep -o "0x[0-9a-f]*$")
+    [ "$((owner))" -eq "$form" ] || fail "the report belongs to window $owner, not to $form"
+    import -window root screen.png
+    focus "$box"
+    xdotool key Return
+    "$CLOSE_WINDOW" "$form"
+    expect_exit 0
+    ;;
+
   dark_scheme)
     # A KDE session with the Breeze Dark colours: Qt reads them itself.
     export XDG_CONFIG_HOME=$OUT/config KDE_FULL_SESSION=true KDE_SESSION_VERSION=5

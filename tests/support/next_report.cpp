@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -38,8 +39,10 @@ void NextReport::Poll() {
   buttons = box->standardButtons();
   default_button = box->standardButton(box->defaultButton());
   size = box->size();
+  const QPointer<QMessageBox> still_there = box;
   if (while_shown_) while_shown_();
-  QTest::keyClick(box, answer_);
+  // What ran meanwhile may have taken the box away.
+  if (still_there) QTest::keyClick(box, answer_);
 }
 
 void InstallUnexpectedBoxWatchdog() {

@@ -6,7 +6,8 @@
 #include <functional>
 
 // Answers the next modal message box with a key press as soon as it shows, and
-// keeps what it showed. While one is waiting, the watchdog leaves boxes alone.
+// keeps what it showed; a box that `while_shown` took away is not answered. While one is waiting,
+// the watchdog leaves boxes alone.
 class NextReport {
  public:
   explicit NextReport(Qt::Key answer = Qt::Key_Return,

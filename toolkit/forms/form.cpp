@@ -6,10 +6,10 @@
 #include <QPalette>
 #include <QScreen>
 
+#include "base/screen_placement.h"
 #include "toolkit/controls/event.h"
 #include "toolkit/controls/label.h"
 #include "toolkit/forms/form_loader.h"
-#include "toolkit/forms/screen_placement.h"
 #include "toolkit/forms/text_color.h"
 
 bool RequireDerivedFormResource = false;

@@ -12,6 +12,8 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
+#include "base/screen_placement.h"
+
 namespace {
 
 constexpr QChar kFirstStrongIsolate = u'\u2068';
@@ -164,6 +166,7 @@ class ScreenFit : public QObject {
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
     if (event->type() == QEvent::Show) {
       Fit();
+      PlaceOverItsWindow();
       GiveScreenReadersTheWholeText();
     }
     if (event->type() == QEvent::KeyPress &&
@@ -196,6 +199,17 @@ class ScreenFit : public QObject {
 
   void SetText(const QString& text) { box_.setText(ShownText(text)); }
 
+  // Centred over its window and wholly on the window's screen, once its size
+  // is known. Qt would offset it by a guess at a frame that, without a window
+  // manager, is not there. A box of no window is left where Qt puts it.
+  void PlaceOverItsWindow() {
+    const QWidget* window = box_.parentWidget();
+    if (!window) return;
+    QRect placed(QPoint(), box_.frameGeometry().size());
+    placed.moveCenter(window->window()->frameGeometry().center());
+    box_.move(PlacedOnScreen(placed, ScreenArea()));
+  }
+
   // A screen reader reads the label that shows the box's text.
   void GiveScreenReadersTheWholeText() {
     for (QLabel* label : box_.findChildren<QLabel*>()) {
@@ -214,9 +228,12 @@ class ScreenFit : public QObject {
     return ScreenArea().height() - frame;
   }
 
-  // Qt centres a box of no parent on the screen the pointer is on.
+  // Qt centres a box on its window's screen, and a box of no window on the
+  // screen the pointer is on.
   QRect ScreenArea() const {
-    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    const QWidget* window = box_.parentWidget();
+    const QScreen* screen =
+        window ? window->window()->screen() : QGuiApplication::screenAt(QCursor::pos());
     return (screen ? screen : box_.screen())->availableGeometry();
   }
 

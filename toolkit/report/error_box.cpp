@@ -56,21 +56,24 @@ QPointer<QMessageBox>& LastBox() {
 }  // namespace
 
 bool ShowReportBox(const QString& text, const QString& title) {
-  QMessageBox box(QMessageBox::Critical, title, QString(), QMessageBox::Ok | QMessageBox::Cancel);
-  box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(QMessageBox::Ok);
-  box.setEscapeButton(QMessageBox::Cancel);
-  UseButtonIconsMadeOnce(box);
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  // On the heap, since its window may destroy it before its call returns.
+  const QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Critical, title, QString(),
+                                                    QMessageBox::Ok | QMessageBox::Cancel, active);
+  box->setTextFormat(Qt::PlainText);
+  box->setDefaultButton(QMessageBox::Ok);
+  box->setEscapeButton(QMessageBox::Cancel);
+  UseButtonIconsMadeOnce(*box);
   // Qt breaks lines at LF alone; a CR would show as a stray character.
   QString shown = text;
   shown.replace(kReportLineBreak, QLatin1StringView("\n"));
-  FitTextToScreen(box, shown);
+  FitTextToScreen(*box, shown);
+  const QPointer<QMessageBox> earlier = std::exchange(LastBox(), box);
+  const bool ok = box->exec() == QMessageBox::Ok;
+  LastBox() = earlier;
+  delete box;
   // With no window manager, the keyboard focus goes nowhere once the box has
   // closed: it goes back to the window that had it.
-  const QPointer<QWidget> active = QApplication::activeWindow();
-  const QPointer<QMessageBox> earlier = std::exchange(LastBox(), &box);
-  const bool ok = box.exec() == QMessageBox::Ok;
-  LastBox() = earlier;
   if (active) active->activateWindow();
   return ok;
 }

@@ -1,4 +1,4 @@
-#include "toolkit/forms/screen_placement.h"
+#include "base/screen_placement.h"
 
 #include <gtest/gtest.h>
 

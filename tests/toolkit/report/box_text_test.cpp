@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <memory>
+#include <optional>
 
 #include "base/exception.h"
 #include "next_report.h"
@@ -156,16 +158,29 @@ struct LongMessage {
 
 struct Screen {
   table::Tag tag;
-  QPoint pointer;  // the box opens on the screen the pointer is on
+  // A box of no window opens on the screen the pointer is on; a box of the
+  // active window, where there is one, on the window's.
+  QPoint pointer;
+  std::optional<QPoint> active_window;
 };
 
 class LongReport : public testing::TestWithParam<std::tuple<LongMessage, Screen>> {
  protected:
-  void SetUp() override { QCursor::setPos(std::get<Screen>(GetParam()).pointer); }
+  void SetUp() override {
+    const Screen& screen = std::get<Screen>(GetParam());
+    QCursor::setPos(screen.pointer);
+    if (!screen.active_window) return;
+    window_ = std::make_unique<QWidget>();
+    window_->setGeometry(QRect(*screen.active_window, QSize(400, 300)));
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
   void TearDown() override { QCursor::setPos(pointer_); }
 
  private:
   const QPoint pointer_ = QCursor::pos();
+  std::unique_ptr<QWidget> window_;
 };
 
 TEST_P(LongReport, ShowsTheWholeMessageWrappedInABoxOnTheScreen) {
@@ -218,8 +233,11 @@ const LongMessage kLongMessages[] = {
     {"megabyte", QString(500'000, u'1') + QString(500'000, u'2'), true},
 };
 
-const Screen kScreens[] = {{"screen_1920x1080", {960, 540}},
-                           {"screen_1366x768", {1920 + 683, 384}}};
+const Screen kScreens[] = {
+    {"screen_1920x1080", {960, 540}, std::nullopt},
+    {"screen_1366x768", {1920 + 683, 384}, std::nullopt},
+    {"window_on_screen_1366x768", {960, 540}, QPoint(1920 + 100, 100)},
+};
 
 INSTANTIATE_TEST_SUITE_P(Messages, LongReport,
                          testing::Combine(testing::ValuesIn(kLongMessages),

@@ -4,11 +4,15 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 #include <algorithm>
+#include <memory>
 
 #include "base/exception.h"
 #include "next_report.h"
 #include "qt_printers.h"
+#include "toolkit/report/error_box.h"
 #include "toolkit/report/report_message.h"
 
 using namespace Qt::StringLiterals;
@@ -54,6 +58,19 @@ TEST(ErrorReport, LogsTheErrorThenShowsItAndGivesTheAnswer) {
   const QList<QByteArray> lines = log.readAll().split('\n');
   EXPECT_EQ(lines.front(), "Reporter bad");
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Reporter bad"), 2) << "one record a report";
+}
+
+// A box belongs to the window that was active: destroyed, the window takes the
+// box with it, and the answer is Cancel.
+TEST(ReportBox, GoesWithItsWindowAndIsAnsweredCancel) {
+  auto window = std::make_unique<QWidget>();
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  NextReport report(Qt::Key_Return, [&window] { window.reset(); });
+  EXPECT_FALSE(ShowReportBox(u"text"_s, u"title"_s));
+  EXPECT_TRUE(report.shown);
+  EXPECT_FALSE(ReportBoxShown());
 }
 
 }  // namespace
