@@ -83,6 +83,15 @@ one_wrong_character() {
   printf '%*s' $(($1 - half - 1)) '' | tr ' ' 7
 }
 
+# From the button, with the focus where it is at start: each entry in its
+# turn, then the button, whose Enter calculates.
+calculate_2_3_4_by_keyboard() {
+  xdotool key Tab type 2
+  xdotool key Tab type 3
+  xdotool key Tab type 4
+  xdotool key Tab Return
+}
+
 # Fails unless every text drawn in the areas "X Y W H" given on standard input
 # of screenshot $1 has a contrast of at least 4.5 : 1 with its background.
 expect_readable() {
@@ -153,6 +162,53 @@ case $scenario in
     at_the_users_place ||
       fail "the window the user moved to 1100, 200 was placed again, at $x, $y"
     echo "moved by the user to 1100, 200, and left there"
+    "$CLOSE_WINDOW" "$form"
+    expect_exit 0
+    ;;
+
+  window_on_1024x600_screen | window_at_scale_1_5_on_1366x768_screen)
+    # Where the screen is shorter than the window, the window is made as tall
+    # as the screen and its contents scroll inside it: a calculation made with
+    # the keyboard alone shows the results, and what the window shows is a
+    # part of the whole window, as it shows on a larger screen.
+    whole=$REFERENCES/calculated.png
+    if [ "$scenario" = window_at_scale_1_5_on_1366x768_screen ]; then
+      export QT_SCALE_FACTOR=1.5
+      "$here/../../tools/with-xvfb" --screen 1920x1200 "$0" whole_window
+      whole=$OUT/whole.png
+    fi
+    start "$PROJECT1"
+    form=$(window Form1)
+    expect_on_screen "$form" "the window"
+    read -r x y w h < <(geometry "$form")
+    [ "$h" -eq "$screen_height" ] || fail "the window is $h high on a screen $screen_height high"
+    wait_for "the window did not take the keyboard focus when shown" has_focus "$form"
+    calculate_2_3_4_by_keyboard
+    settled_screenshot "$form" scrolled.png
+    # The window's width beyond the whole window's is its scroll bar.
+    convert scrolled.png -crop "$(identify -format %w "$whole")x$h+0+0" +repage view.png
+    found=$(compare -metric AE -fuzz 10% -subimage-search "$whole" view.png null: 2>&1 || true)
+    echo "the view is the whole window's part at $found (pixels differing @ offset)"
+    differing=${found%% @*}
+    offset=${found##*,}
+    [ "${differing%%.*}" -le 20 ] 2>/dev/null ||
+      fail "the window shows no part of the whole window: $found; see $OUT/view.png"
+    # Label7's caption, 19 pixels high at 632, and the margin below it.
+    results_end=$(awk -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN {print int((632 + 19) * s)}')
+    [ $((offset + h)) -ge "$results_end" ] ||
+      fail "the results are scrolled out of view: the view ends at $((offset + h)) of $results_end"
+    "$CLOSE_WINDOW" "$form"
+    expect_exit 0
+    ;;
+
+  whole_window)
+    # The window after the calculation of 2, 3, 4 on a screen that holds it,
+    # as whole.png, for the scenario on the smaller screen at the same scale.
+    start "$PROJECT1"
+    form=$(window Form1)
+    wait_for "the window did not take the keyboard focus when shown" has_focus "$form"
+    calculate_2_3_4_by_keyboard
+    settled_screenshot "$form" whole.png
     "$CLOSE_WINDOW" "$form"
     expect_exit 0
     ;;

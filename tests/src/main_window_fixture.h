@@ -40,5 +40,16 @@ class MainWindow : public testing::Test {
     Type(form->Edit3, c);
   }
 
+  // The layout's controls, in the layout's order, on the surface they
+  // scroll on.
+  QList<QWidget*> Controls() const {
+    return form->Button1->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  }
+
+  // Where `control` is in the window, as scrolled.
+  QRect InWindow(const QWidget& control) const {
+    return {control.mapTo(form.get(), QPoint()), control.size()};
+  }
+
   std::unique_ptr<TForm1> form;
 };

@@ -42,7 +42,7 @@ TEST_P(MainWindowControl, IsWhereTheLayoutPutsIt) {
   auto* control = form->findChild<QWidget*>(QString::fromLatin1(expected.tag.name()));
   ASSERT_NE(control, nullptr);
   EXPECT_STREQ(control->metaObject()->className(), expected.kind);
-  EXPECT_EQ(control->pos(), expected.geometry.topLeft());
+  EXPECT_EQ(InWindow(*control).topLeft(), expected.geometry.topLeft());
   if (!expected.geometry.size().isEmpty()) {
     EXPECT_EQ(control->size(), expected.geometry.size());
   }
@@ -83,9 +83,7 @@ TEST_F(MainWindow, CreatesTheControlsInLayoutOrderIntoTheirFields) {
                                  u"Edit3"_s, u"Label2"_s, u"Label3"_s, u"Label4"_s, u"Label5"_s,
                                  u"Label6"_s, u"Label7"_s}));
   QStringList created;
-  for (const QObject* child : form->children()) {
-    if (child->isWidgetType()) created << child->objectName();
-  }
+  for (const QWidget* control : Controls()) created << control->objectName();
   EXPECT_EQ(created, fields);
 }
 
@@ -182,12 +180,12 @@ TEST_F(MainWindow, TabbingIntoAnEntrySelectsAllOfIt) {
 }
 
 TEST_F(MainWindow, ResizingMovesNoControl) {
-  const QRect before = form->Label2->geometry();
-  const QRect button = form->Button1->geometry();
+  const QRect before = InWindow(*form->Label2);
+  const QRect button = InWindow(*form->Button1);
   form->resize(900, 900);
   QApplication::processEvents();
-  EXPECT_EQ(form->Label2->geometry(), before);
-  EXPECT_EQ(form->Button1->geometry(), button);
+  EXPECT_EQ(InWindow(*form->Label2), before);
+  EXPECT_EQ(InWindow(*form->Button1), button);
 }
 
 TEST_F(MainWindow, EscapeAnywhereDoesNothing) {

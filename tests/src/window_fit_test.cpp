@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "contrast.h"
@@ -25,30 +27,31 @@ struct Edges {
   QString volume;
 };
 
-class LargestResults : public MainWindow, public testing::WithParamInterface<Edges> {};
-
-// Where every control is, but for the result labels, which grow.
-std::vector<QRect> Places(const TForm1& form) {
-  std::vector<QRect> places;
-  for (const QWidget* control : form.findChildren<QWidget*>()) {
-    if (control != form.Label6 && control != form.Label7) places.push_back(control->geometry());
+class LargestResults : public MainWindow, public testing::WithParamInterface<Edges> {
+ protected:
+  // Where every control is in the window, but for the result labels, which grow.
+  std::vector<QRect> Places() const {
+    std::vector<QRect> places;
+    for (const QWidget* control : Controls()) {
+      if (control != form->Label6 && control != form->Label7) places.push_back(InWindow(*control));
+    }
+    return places;
   }
-  return places;
-}
+};
 
 TEST_P(LargestResults, WidenTheWindowToShowBothCaptionsWhole) {
-  const std::vector<QRect> before = Places(*form);
+  const std::vector<QRect> before = Places();
   EnterEdges(GetParam().edge, GetParam().edge, GetParam().edge);
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   ASSERT_EQ(form->Label6->text(), kVolumePrefix + GetParam().volume);
   for (const TLabel* label : {form->Label6, form->Label7}) {
     ExpectSizedToItsText(*label);
-    EXPECT_TRUE(form->rect().contains(label->geometry())) << label->objectName().toStdString();
+    EXPECT_TRUE(form->rect().contains(InWindow(*label))) << label->objectName().toStdString();
   }
-  const int widest = std::max(form->Label6->geometry().right(), form->Label7->geometry().right());
+  const int widest = std::max(InWindow(*form->Label6).right(), InWindow(*form->Label7).right());
   EXPECT_EQ(form->width(), widest + 1 + 8) << "an 8-pixel margin on the right";
   EXPECT_EQ(form->height(), 678);
-  EXPECT_EQ(Places(*form), before) << "a control moved";
+  EXPECT_EQ(Places(), before) << "a control moved";
 
   // A smaller result later leaves the window as wide as the user has seen it.
   const int width = form->width();
@@ -60,7 +63,7 @@ TEST_P(LargestResults, WidenTheWindowToShowBothCaptionsWhole) {
 // On a 1366-pixel screen the window may stand at its right edge, where the
 // user or its placement put it: widened, it moves left to stay on the screen.
 TEST_P(LargestResults, KeepTheWidenedWindowOnANarrowScreen) {
-  ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the tests' desktop has two screens";
+  ASSERT_GE(QGuiApplication::screens().size(), 2) << "the tests' desktop has a second screen";
   const QRect screen = QGuiApplication::screens().at(1)->availableGeometry();
   form->move(screen.right() + 1 - form->frameGeometry().width(), 90);
   EnterEdges(GetParam().edge, GetParam().edge, GetParam().edge);
@@ -77,6 +80,62 @@ const Edges kLargest[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Edges, LargestResults, testing::ValuesIn(kLargest), table::TagName());
+
+// A screen shorter than the window, to the right of the others: 1366 x 768
+// at a scale of 1.5.
+const QRect kSmall(1920 + 1366, 0, 911, 512);
+
+// The window laid out where the small screen is.
+class SmallScreen : public MainWindow {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(QGuiApplication::screenAt(kSmall.center())->availableGeometry(), kSmall);
+    form = TForm::Create<TForm1>();
+    form->move(kSmall.topLeft() + QPoint(300, 100));
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    scroll_area = form->findChild<QScrollArea*>();
+    ASSERT_NE(scroll_area, nullptr);
+  }
+
+  // Whether the whole of `control` shows in the window.
+  bool InView(const QWidget& control) const {
+    const QWidget& viewport = *scroll_area->viewport();
+    return InWindow(viewport).contains(InWindow(control));
+  }
+
+  QScrollArea* scroll_area = nullptr;
+};
+
+TEST_F(SmallScreen, TheWindowFitsItAndScrollsAnyControlIntoView) {
+  // As tall as the screen, and wider by its scroll bar. (The offscreen
+  // platform frames a window only once it is shown, and moves it down by the
+  // frame then: the real display's scenarios show the place.)
+  const QScrollBar& bar = *scroll_area->verticalScrollBar();
+  EXPECT_TRUE(bar.isVisible());
+  EXPECT_EQ(form->size(), QSize(432 + bar.width(), kSmall.height()));
+  EXPECT_FALSE(scroll_area->horizontalScrollBar()->isVisible());
+  ASSERT_EQ(QApplication::focusWidget(), form->Button1);
+  EXPECT_TRUE(InView(*form->Button1));
+  for (const QWidget* next : std::initializer_list<const QWidget*>{form->Edit1, form->Edit2,
+                                                                   form->Edit3, form->Button1}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), next);
+    EXPECT_TRUE(InView(*next)) << next->objectName().toStdString() << " is out of view";
+  }
+  // Scrolled away from the results, as a user may, who then calculates.
+  scroll_area->verticalScrollBar()->setValue(0);
+  EnterEdges(u"2"_s, u"3"_s, u"4"_s);
+  form->Button1->setFocus();
+  QTest::keyClick(form->Button1, Qt::Key_Return);
+  ASSERT_EQ(form->Label7->text(), kSurfacePrefix + u"52"_s);
+  for (const QWidget* shown :
+       std::initializer_list<const QWidget*>{form->Label6, form->Label7, form->Button1}) {
+    EXPECT_TRUE(InView(*shown)) << shown->objectName().toStdString() << " is out of view";
+  }
+  EXPECT_EQ(form->Button1->pos(), QPoint(168, 536)) << "the button moved on the surface";
+}
 
 TEST_F(MainWindow, SmallResultsLeaveTheLaidOutSize) {
   EnterEdges(u"2"_s, u"3"_s, u"4"_s);
@@ -122,11 +181,11 @@ TEST_F(DarkScheme, LeavesEveryTextReadable) {
   EnterEdges(u"2"_s, u"3"_s, u"4"_s);
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   const QImage window = form->grab().toImage();
-  for (const QWidget* control : form->findChildren<QWidget*>()) {
+  for (const QWidget* control : Controls()) {
     if (control == form->Image1) continue;
     // The frame of an entry or the button is no text; its inside is.
     const int frame = qobject_cast<const TLabel*>(control) ? 0 : 3;
-    const QImage area = window.copy(control->geometry().adjusted(frame, frame, -frame, -frame));
+    const QImage area = window.copy(InWindow(*control).adjusted(frame, frame, -frame, -frame));
     EXPECT_GE(TextContrast(area), 4.5) << control->objectName().toStdString();
   }
   EXPECT_EQ(window.pixelColor(4, 660), QColor(187, 221, 255));

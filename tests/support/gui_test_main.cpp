@@ -1,6 +1,7 @@
 // Runs GUI tests inside the application object. Unless another platform is
-// chosen, on Qt's offscreen platform with a 1920 x 1080 screen and a
-// 1366 x 768 one to its right, whether CTest, an IDE or a debugger starts it.
+// chosen, on Qt's offscreen platform with a 1920 x 1080 screen, a 1366 x 768
+// one to its right and beyond it a 911 x 512 one, as large as a 1366 x 768
+// screen at a scale of 1.5, whether CTest, an IDE or a debugger starts it.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>

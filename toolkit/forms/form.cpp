@@ -1,10 +1,12 @@
 #include "toolkit/forms/form.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMetaProperty>
 #include <QPalette>
 #include <QScreen>
+#include <QScrollBar>
 
 #include "base/screen_placement.h"
 #include "toolkit/controls/event.h"
@@ -40,9 +42,33 @@ void TForm::ReadLayout() {
     return;
   }
   LoadLayout(*this, description, resource);
+  PutControlsOnScrollingSurface();
   StoreControls();
   BindEvents();
   MakeRoomForLabels();
+}
+
+// The surface is transparent, so the form's colour shows all around it, and
+// takes no focus of its own, so the tab order is the controls' alone. Where
+// the form holds the whole surface, no scroll bar shows.
+void TForm::PutControlsOnScrollingSurface() {
+  auto* surface = new QWidget;
+  surface->resize(size());
+  // In the layout's order, which is also the order they are drawn in.
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    control->setParent(surface);
+  }
+  scroll_area_ = new QScrollArea(this);
+  scroll_area_->setFrameShape(QFrame::NoFrame);
+  scroll_area_->setFocusPolicy(Qt::NoFocus);
+  scroll_area_->viewport()->setAutoFillBackground(false);
+  scroll_area_->setWidget(surface);
+  scroll_area_->setGeometry(rect());
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+    if (now && Surface()->isAncestorOf(now)) {
+      scroll_area_->ensureWidgetVisible(now, kEdgeMargin, kEdgeMargin);
+    }
+  });
 }
 
 // Every property that a derived class declares holds one of its controls.
@@ -86,10 +112,15 @@ void TForm::BindEvents() {
   }
 }
 
-// A label grows with its text; the form widens with it, from the start.
+// A label grows with its text; the form widens with it, from the start. A
+// text that changes while the form shows, such as a result, is scrolled into
+// view, where a person using the keyboard alone can read it too.
 void TForm::MakeRoomForLabels() {
-  for (TLabel* label : findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) {
-    connect(label, &TLabel::Fitted, this, [this, label] { ShowWhole(*label); });
+  for (TLabel* label : Surface()->findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) {
+    connect(label, &TLabel::Fitted, this, [this, label] {
+      ShowWhole(*label);
+      if (isVisible()) scroll_area_->ensureWidgetVisible(label, kEdgeMargin, kEdgeMargin);
+    });
     ShowWhole(*label);
   }
 }
@@ -116,11 +147,32 @@ void TForm::SetTop(int top) {
   if (isWindow()) move(x(), top);
 }
 
+// The form widens first, so that the surface never reaches past it.
 void TForm::ShowWhole(const QWidget& control) {
   const int width_needed = control.x() + control.width() + kEdgeMargin;
-  if (width_needed <= width()) return;
-  resize(width_needed, height());
-  if (isVisible()) KeepOnScreen();
+  const int width_wanted = width_needed + WidthBesideSurface(height());
+  if (width_wanted > width()) {
+    resize(width_wanted, height());
+    if (isVisible()) KeepOnScreen();
+  }
+  QWidget* surface = Surface();
+  if (surface && surface->isAncestorOf(&control) && width_needed > surface->width()) {
+    surface->resize(width_needed, surface->height());
+  }
+}
+
+QWidget* TForm::Surface() const { return scroll_area_ ? scroll_area_->widget() : nullptr; }
+
+// The vertical scroll bar's, where a form `height` high is shorter than its
+// surface and shows one beside it.
+int TForm::WidthBesideSurface(int height) const {
+  if (!scroll_area_ || height >= Surface()->height()) return 0;
+  return scroll_area_->verticalScrollBar()->sizeHint().width();
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (scroll_area_) scroll_area_->setGeometry(rect());
 }
 
 // Placed before its window first exists, while its position is still the
@@ -147,9 +199,24 @@ void TForm::moveEvent(QMoveEvent* event) {
 }
 
 // The screen the form's laid-out place is on; a place on no screen at all
-// stands for the form's own screen.
+// stands for the form's own screen. Made shorter than its surface, the form
+// shows a vertical scroll bar beside it, and widens by the bar where the
+// screen has the room, so that no horizontal one is needed.
 void TForm::KeepOnScreen() {
   const QScreen* screen = QGuiApplication::screenAt(pos());
   if (!screen) screen = this->screen();
-  move(PlacedOnScreen(frameGeometry(), screen->availableGeometry()));
+  const QRect area = screen->availableGeometry();
+  const qreal scale = screen->devicePixelRatio();
+  const QSize frame_margins = frameGeometry().size() - size();
+  QRect frame = PlacedOnScreen(frameGeometry(), area, scale);
+  const int surface_width = Surface() ? Surface()->width() : 0;
+  const int width_wanted = surface_width +
+                           WidthBesideSurface(frame.height() - frame_margins.height()) +
+                           frame_margins.width();
+  if (frame.width() < width_wanted) {
+    frame.setWidth(width_wanted);
+    frame = PlacedOnScreen(frame, area, scale);
+  }
+  resize(frame.size() - frame_margins);
+  move(frame.topLeft());
 }

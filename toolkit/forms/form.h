@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QScrollArea>
 #include <QWidget>
 #include <memory>
 
@@ -25,7 +26,11 @@ class EResNotFound : public Exception {
 // sending control; TForm fills the first and binds the second by those names.
 //
 // A form is shown wholly on its screen's available area, moved the least
-// distance from its laid-out place where that is needed. A form with a colour
+// distance from its laid-out place where that is needed, and made smaller
+// where it is larger than that area. Its controls lie on a surface of the
+// layout's size that scrolls inside it, so that each can still be reached,
+// and the control with the keyboard focus is scrolled into view; each keeps
+// its place on the surface. A form with a colour
 // of its own draws the text on it in black or white, whichever stands out
 // more, whatever the desktop's colour scheme.
 class TForm : public QWidget {
@@ -56,7 +61,8 @@ class TForm : public QWidget {
   void SetTop(int top);
 
   // Widens the form, never narrowing it, so that `control` ends the margin of
-  // its layout inside the right edge, and keeps the form on its screen.
+  // its layout inside the right edge, and keeps the form on its screen; a
+  // control on the scrolling surface widens the surface too.
   void ShowWhole(const QWidget& control);
 
   void setVisible(bool visible) override;
@@ -65,14 +71,20 @@ class TForm : public QWidget {
   TForm();
 
   void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ReadLayout();
+  void PutControlsOnScrollingSurface();
   void StoreControls();
   void BindEvents();
   void MakeRoomForLabels();
+  QWidget* Surface() const;
+  int WidthBesideSurface(int height) const;
   void KeepOnScreen();
 
+  // Where the laid-out controls scroll; none for a form of no layout.
+  QScrollArea* scroll_area_ = nullptr;
   bool placed_in_frame_ = false;
   // Where Left and Top place the window, while the form is not one.
   QPoint window_place_;

@@ -207,7 +207,7 @@ class ScreenFit : public QObject {
     if (!window) return;
     QRect placed(QPoint(), box_.frameGeometry().size());
     placed.moveCenter(window->window()->frameGeometry().center());
-    box_.move(PlacedOnScreen(placed, ScreenArea()));
+    box_.move(PlacedOnScreen(placed, ScreenArea()).topLeft());
   }
 
   // A screen reader reads the label that shows the box's text.

@@ -16,26 +16,77 @@ using table::PrintTo;
 struct Placement {
   table::Tag tag;
   QRect frame;
-  QPoint placed;
+  QRect available;
+  qreal scale;
+  QRect placed;
 };
 
 class PlacedOnScreenTest : public testing::TestWithParam<Placement> {};
 
-// A 1366 x 768 screen to the right of a 1920 x 1080 one.
-const QRect kScreen(1920, 0, 1366, 768);
-
 TEST_P(PlacedOnScreenTest, MovesTheLeastDistanceThatBringsTheWindowOnTheScreen) {
-  EXPECT_EQ(PlacedOnScreen(GetParam().frame, kScreen), GetParam().placed);
+  EXPECT_EQ(PlacedOnScreen(GetParam().frame, GetParam().available, GetParam().scale),
+            GetParam().placed);
 }
 
+// A 1366 x 768 screen to the right of a 1920 x 1080 one.
+const QRect kScreen(1920, 0, 1366, 768);
+// 1920 x 1080 and 1366 x 768 screens at a scale of 1.5, in Qt's pixels.
+const QRect kWideAtOneAndAHalf(0, 0, 1280, 720);
+const QRect kLaptopAtOneAndAHalf(0, 0, 911, 512);
+
 const Placement kPlacements[] = {
-    {"inside_stays", {1920 + 100, 50, 432, 678}, {1920 + 100, 50}},
-    {"touching_the_corner_stays", {1920 + 934, 90, 432, 678}, {1920 + 934, 90}},
-    {"past_the_right_and_bottom", {1920 + 1220, 178, 432, 678}, {1920 + 934, 90}},
-    {"past_the_right_only", {1920 + 1000, 10, 432, 678}, {1920 + 934, 10}},
-    {"past_the_left_and_top", {1500, -40, 432, 678}, {1920, 0}},
-    {"taller_than_the_screen_keeps_its_top", {1920 + 10, 50, 432, 900}, {1920 + 10, 0}},
-    {"wider_than_the_screen_keeps_its_left", {1920 + 10, 50, 1500, 600}, {1920, 50}},
+    {"inside_stays", {1920 + 100, 50, 432, 678}, kScreen, 1, {1920 + 100, 50, 432, 678}},
+    {"touching_the_corner_stays",
+     {1920 + 934, 90, 432, 678},
+     kScreen,
+     1,
+     {1920 + 934, 90, 432, 678}},
+    {"past_the_right_and_bottom",
+     {1920 + 1220, 178, 432, 678},
+     kScreen,
+     1,
+     {1920 + 934, 90, 432, 678}},
+    {"past_the_right_only", {1920 + 1000, 10, 432, 678}, kScreen, 1, {1920 + 934, 10, 432, 678}},
+    {"past_the_left_and_top", {1500, -40, 432, 678}, kScreen, 1, {1920, 0, 432, 678}},
+    {"taller_than_the_screen_is_made_as_tall",
+     {1920 + 10, 50, 432, 900},
+     kScreen,
+     1,
+     {1920 + 10, 0, 432, 768}},
+    {"wider_than_the_screen_is_made_as_wide",
+     {1920 + 10, 50, 1500, 600},
+     kScreen,
+     1,
+     {1920, 50, 1366, 600}},
+    {"panel_on_the_left_and_top", {0, 0, 432, 678}, {48, 30, 1872, 1050}, 1, {48, 30, 432, 678}},
+    // 795 + 485 end at 1280, but Qt rounds them to 1193 + 728 device pixels:
+    // one past the 1920th.
+    {"end_rounded_past_the_edge_moves_one_more",
+     {1220, 178, 485, 678},
+     kWideAtOneAndAHalf,
+     1.5,
+     {794, 42, 485, 678}},
+    {"end_rounded_onto_the_edge_stays",
+     {1220, 178, 486, 678},
+     kWideAtOneAndAHalf,
+     1.5,
+     {794, 42, 486, 678}},
+    // 911 of Qt's pixels are 1366.5 device pixels: the screen holds 910.
+    {"rounded_area_past_the_last_pixel",
+     {1220, 178, 432, 678},
+     kLaptopAtOneAndAHalf,
+     1.5,
+     {478, 0, 432, 512}},
+    {"larger_than_a_rounded_area_fits_its_pixels",
+     {0, 0, 1000, 600},
+     kLaptopAtOneAndAHalf,
+     1.5,
+     {0, 0, 910, 512}},
+    {"integer_scale_reaches_the_edge",
+     {1220, 178, 432, 678},
+     {0, 0, 1280, 720},
+     2,
+     {848, 42, 432, 678}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Frames, PlacedOnScreenTest, testing::ValuesIn(kPlacements),
@@ -49,6 +100,7 @@ TEST(Form, IsShownWhollyOnTheScreenOfItsLaidOutPlace) {
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   EXPECT_EQ(form->pos(), QPoint(1920 + 1366 - 432, 768 - 678));
+  EXPECT_EQ(form->size(), QSize(432, 678));
 }
 
 }  // namespace
