@@ -4,14 +4,14 @@
 #include <iterator>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 // Text from outside, shown in a line of the debug log or on standard error,
 // may be anything the user typed or passed: a line feed in it would forge
 // lines of its own, and a terminal's escape sequence would act on the terminal.
 QString Escaped(const QString& text) {
-  static const std::pair<QChar, QString> kShortEscapes[] = {{u'\\', QStringLiteral("\\\\")},
-                                                            {u'\n', QStringLiteral("\\n")},
-                                                            {u'\r', QStringLiteral("\\r")},
-                                                            {u'\t', QStringLiteral("\\t")}};
+  static const std::pair<QChar, QString> kShortEscapes[] = {
+      {u'\\', u"\\\\"_s}, {u'\n', u"\\n"_s}, {u'\r', u"\\r"_s}, {u'\t', u"\\t"_s}};
   QString escaped;
   escaped.reserve(text.size());
   for (const QChar c : text) {
@@ -22,7 +22,7 @@ QString Escaped(const QString& text) {
       escaped += short_escape->second;
     } else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
                c.category() == QChar::Separator_Paragraph) {
-      escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+      escaped += u"\\u%1"_s.arg(c.unicode(), 4, 16, QChar(u'0'));
     } else {
       escaped += c;
     }

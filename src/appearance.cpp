@@ -5,7 +5,9 @@
 #include "narrow_faces.h"
 #include "toolkit/application/window_icon.h"
 
+using namespace Qt::StringLiterals;
+
 void SetUpAppearance() {
   SubstituteNarrowFaces();
-  QApplication::setWindowIcon(WindowIcon(QStringLiteral(":/icons/MAINICON")));
+  QApplication::setWindowIcon(WindowIcon(u":/icons/MAINICON"_s));
 }

@@ -93,17 +93,17 @@ const Entry kEntries[] = {
     // A number but for its length: 256 bytes, one past the limit.
     {"blanks_and_digits_past_255_bytes", QString(254, u' ') + u"12"_s, Arrival::kTyped},
     {"two_byte_letters", QString(128, u'á'), Arrival::kTyped},
-    {"four_byte_letters_beside_digits", u"4\U0001F4E62"_qs, Arrival::kTyped},
+    {"four_byte_letters_beside_digits", u"4\U0001F4E62"_s, Arrival::kTyped},
     {"markup", u"<b>4</b><img src=\"x.png\">"_s, Arrival::kTyped},
-    {"right_to_left_letters", u"\u05D0\u05D1"_qs, Arrival::kTyped},
-    {"right_to_left_mark_before_digits", u"\u200F42"_qs, Arrival::kTyped},
+    {"right_to_left_letters", u"\u05D0\u05D1"_s, Arrival::kTyped},
+    {"right_to_left_mark_before_digits", u"\u200F42"_s, Arrival::kTyped},
     {"control_character",
      u"4\x01"
      u"2"_s,
      Arrival::kPasted},
     {"line_feed", u"4\n2"_s, Arrival::kPasted},
     {"markup_pasted", u"<b>4</b>"_s, Arrival::kPasted},
-    {"right_to_left_override", u"\u202E24"_qs, Arrival::kPasted},
+    {"right_to_left_override", u"\u202E24"_s, Arrival::kPasted},
     {"two_byte_letters_pasted", QString(200, u'é'), Arrival::kPasted},
 };
 

@@ -23,7 +23,7 @@ namespace {
 
 // The plugin's classes by name, as Designer finds them once it has loaded it.
 QDesignerCustomWidgetInterface* Offered(const QString& name) {
-  static QPluginLoader plugin(QStringLiteral(PROJECT1_DESIGNER_PLUGIN_FILE));
+  static QPluginLoader plugin(QString::fromUtf8(PROJECT1_DESIGNER_PLUGIN_FILE));
   const auto* collection =
       qobject_cast<QDesignerCustomWidgetCollectionInterface*>(plugin.instance());
   if (!collection) throw Exception("not a Designer plugin: " + plugin.errorString().toStdString());
@@ -42,7 +42,7 @@ std::string Load(DroppedOnForm& form, const QString& description) {
   buffer.setData(description.toUtf8());
   buffer.open(QIODevice::ReadOnly);
   try {
-    LoadLayout(form, buffer, QStringLiteral(":/forms/DROPPEDONFORM"));
+    LoadLayout(form, buffer, u":/forms/DROPPEDONFORM"_s);
   } catch (const Exception& error) {
     return error.Message();
   }
@@ -51,7 +51,7 @@ std::string Load(DroppedOnForm& form, const QString& description) {
 
 // The widget a class's XML gives Designer, without the XML around it.
 QString WidgetXml(const QDesignerCustomWidgetInterface& offered) {
-  static const QRegularExpression kWidget(QStringLiteral("<widget .*</widget>|<widget [^>]*/>"));
+  static const QRegularExpression kWidget(u"<widget .*</widget>|<widget [^>]*/>"_s);
   return kWidget.match(offered.domXml()).captured();
 }
 
@@ -75,7 +75,7 @@ TEST(DesignerPlugin, OffersTheFormAndEachControlAsThemselves) {
     EXPECT_EQ(QString::fromLatin1(widget->metaObject()->className()), name);
     EXPECT_EQ(widget->parentWidget(), &parent);
     EXPECT_EQ(offered->isContainer(), name == u"TForm");
-    EXPECT_TRUE(QDir(QStringLiteral(PROJECT1_SOURCE_DIR)).exists(offered->includeFile()))
+    EXPECT_TRUE(QDir(QString::fromUtf8(PROJECT1_SOURCE_DIR)).exists(offered->includeFile()))
         << offered->includeFile().toStdString();
   }
 }
@@ -104,12 +104,11 @@ TEST(DesignerPlugin, WhatItDropsLoadsInTheProgram) {
 // The layout names faces that only the program's substitutions find, and a
 // picture among the program's resources: the plugin brings both to Designer.
 TEST(DesignerPluginLoaded, BringsTheProgramsFontsAndPicture) {
-  ASSERT_NE(Offered(QStringLiteral("TForm")), nullptr);
+  ASSERT_NE(Offered(u"TForm"_s), nullptr);
   // Qt keeps the names of faces in lower case.
-  EXPECT_EQ(QFont::substitute(QStringLiteral("Agency FB")), QStringLiteral("roboto condensed"));
-  EXPECT_EQ(QFont::substitute(QStringLiteral("Arial Narrow")),
-            QStringLiteral("liberation sans narrow"));
-  EXPECT_FALSE(QPixmap(QStringLiteral(":/forms/box.png")).isNull());
+  EXPECT_EQ(QFont::substitute(u"Agency FB"_s), u"roboto condensed"_s);
+  EXPECT_EQ(QFont::substitute(u"Arial Narrow"_s), u"liberation sans narrow"_s);
+  EXPECT_FALSE(QPixmap(u":/forms/box.png"_s).isNull());
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 // A failed comparison of Qt values names them as a reader writes them, not as
 // the bytes GoogleTest shows for a type it does not know.
 
 using testing::PrintToString;
 
-TEST(QtPrinters, ShowATextInQuotes) {
-  EXPECT_EQ(PrintToString(QStringLiteral("Form1")), "\"Form1\"");
-}
+TEST(QtPrinters, ShowATextInQuotes) { EXPECT_EQ(PrintToString(u"Form1"_s), "\"Form1\""); }
 
 TEST(QtPrinters, ShowAPointByItsCoordinates) {
   EXPECT_EQ(PrintToString(QPoint(208, 548)), "QPoint(208, 548)");

@@ -8,6 +8,8 @@
 #include "toolkit/controls/event.h"
 #include "toolkit/report/error_report.h"
 
+using namespace Qt::StringLiterals;
+
 TApplication Application;
 
 namespace {
@@ -87,6 +89,5 @@ void TApplication::TearDown() {
 
 bool TApplication::Report(std::exception_ptr error) {
   Initialize();
-  return ErrorReport(title_, debug_log_)
-      .Show(error, QStringLiteral("TApplication.HandleException"));
+  return ErrorReport(title_, debug_log_).Show(error, u"TApplication.HandleException"_s);
 }

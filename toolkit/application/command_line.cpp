@@ -6,6 +6,8 @@
 
 #include "base/escaped.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr std::string_view kDebugLog = "--debug-log";
@@ -36,7 +38,7 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
 
 std::string DebugLogPath(const CommandLine& line, const QString& program) {
   if (line.debug_log) return *line.debug_log;
-  return qgetenv(qPrintable(program + QStringLiteral("_debuglog"))).toStdString();
+  return qgetenv(qPrintable(program + u"_debuglog"_s)).toStdString();
 }
 
 QString ProgramName(int argc, char* argv[]) {

@@ -9,6 +9,8 @@
 
 #include "base/escaped.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What Qt says while it starts, held back: Qt tries each platform of its
@@ -55,7 +57,7 @@ class StartUpMessages {
   static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (std::this_thread::get_id() != starting_thread_) return previous_(type, context, message);
     NoteDisplayFailure(message);
-    if (type == QtFatalMsg && !failures_.isEmpty()) EndSaying(failures_.join(QStringLiteral("; ")));
+    if (type == QtFatalMsg && !failures_.isEmpty()) EndSaying(failures_.join(u"; "_s));
     held_.push_back(
         {type, context.file, context.function, context.category, context.line, message});
     // Any other fatal error is Qt's to report, and Qt aborts once it is said.
@@ -83,16 +85,15 @@ class StartUpMessages {
   // Qt's platform plugins say in their own words which display they could
   // not open.
   static void NoteDisplayFailure(const QString& message) {
-    static const QString kX11 = QStringLiteral("could not connect to display ");
+    static const QString kX11 = u"could not connect to display "_s;
     if (message.startsWith(kX11)) {
       const QString display = message.sliced(kX11.size());
-      failures_ += display.isEmpty()
-                       ? QStringLiteral("cannot open an X display: DISPLAY is not set")
-                       : u"cannot open the X display \"" + display + u'"';
-    } else if (message.startsWith(QStringLiteral("Failed to create wl_display"))) {
+      failures_ += display.isEmpty() ? u"cannot open an X display: DISPLAY is not set"_s
+                                     : u"cannot open the X display \"" + display + u'"';
+    } else if (message.startsWith(u"Failed to create wl_display"_s)) {
       // The compositor's socket, as Wayland names it when nothing else does.
       QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
-      if (display.isEmpty()) display = QStringLiteral("wayland-0");
+      if (display.isEmpty()) display = u"wayland-0"_s;
       failures_ += u"cannot open the Wayland display \"" + display + u'"';
     }
   }
@@ -114,7 +115,7 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[], const QString
   // A platform may start with no screen, where Qt would abort at the first
   // window: the same as no display at all.
   if (!QGuiApplication::primaryScreen()) {
-    StartUpMessages::EndSaying(QStringLiteral("cannot show a window: the display has no screen"));
+    StartUpMessages::EndSaying(u"cannot show a window: the display has no screen"_s);
   }
   return qt;
 }

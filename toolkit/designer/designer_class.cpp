@@ -3,11 +3,13 @@
 #include <QIcon>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 DesignerClass::DesignerClass(Description description, QObject* parent)
     : QObject(parent), description_(std::move(description)) {}
 
 QString DesignerClass::name() const { return description_.name; }
-QString DesignerClass::group() const { return QStringLiteral("Toolkit"); }
+QString DesignerClass::group() const { return u"Toolkit"_s; }
 QString DesignerClass::toolTip() const { return description_.tool_tip; }
 QString DesignerClass::whatsThis() const { return description_.tool_tip; }
 QString DesignerClass::includeFile() const { return description_.header; }

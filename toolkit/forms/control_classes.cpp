@@ -5,6 +5,8 @@
 #include "toolkit/controls/image.h"
 #include "toolkit/controls/label.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 template <class Control>
@@ -16,10 +18,10 @@ QWidget* Create(QWidget* parent) {
 
 std::span<const ControlClass> ControlClasses() {
   static const ControlClass kClasses[] = {
-      {QStringLiteral("TButton"), QStringLiteral("toolkit/controls/button.h"), Create<TButton>},
-      {QStringLiteral("TEdit"), QStringLiteral("toolkit/controls/edit.h"), Create<TEdit>},
-      {QStringLiteral("TImage"), QStringLiteral("toolkit/controls/image.h"), Create<TImage>},
-      {QStringLiteral("TLabel"), QStringLiteral("toolkit/controls/label.h"), Create<TLabel>},
+      {u"TButton"_s, u"toolkit/controls/button.h"_s, Create<TButton>},
+      {u"TEdit"_s, u"toolkit/controls/edit.h"_s, Create<TEdit>},
+      {u"TImage"_s, u"toolkit/controls/image.h"_s, Create<TImage>},
+      {u"TLabel"_s, u"toolkit/controls/label.h"_s, Create<TLabel>},
   };
   return kClasses;
 }

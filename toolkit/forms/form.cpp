@@ -97,8 +97,9 @@ void TForm::BindEvents() {
     const std::string where = control->objectName().toStdString() + ".OnClick";
     auto* clickable = dynamic_cast<Clickable*>(control);
     if (!clickable) throw Exception(where + ": the control has no click event");
-    const int method = metaObject()->indexOfMethod(
-        QMetaObject::normalizedSignature(qPrintable(handler + u"(QObject*)")));
+    const QByteArray signature =
+        QMetaObject::normalizedSignature(qPrintable(handler + u"(QObject*)"));
+    const int method = metaObject()->indexOfMethod(signature.constData());
     if (method < 0) {
       throw Exception(where + ": " + metaObject()->className() + " has no handler " +
                       handler.toStdString());

@@ -14,6 +14,8 @@
 
 #include "base/screen_placement.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr QChar kFirstStrongIsolate = u'\u2068';
@@ -21,7 +23,7 @@ constexpr QChar kPopDirectionalIsolate = u'\u2069';
 constexpr QChar kBreakOpportunity = u'\u200B';
 constexpr QChar kLeftToRightMark = u'\u200E';
 // Stands out even in a run of digits.
-const QString kLeftOut = QStringLiteral(" [\u2026] ");
+const QString kLeftOut = u" [\u2026] "_s;
 
 // Longer than the words of any sentence, which still wrap whole.
 constexpr qsizetype kLongestUnbrokenRun = 20;

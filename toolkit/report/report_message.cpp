@@ -5,6 +5,8 @@
 
 #include "base/exception.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString DecodeMessage(const std::string& bytes) {
@@ -23,7 +25,7 @@ QString ErrorMessage(std::exception_ptr error) {
   } catch (const std::exception& exception) {
     return DecodeMessage(exception.what());
   } catch (...) {
-    return QStringLiteral("Unknown error");
+    return u"Unknown error"_s;
   }
 }
 

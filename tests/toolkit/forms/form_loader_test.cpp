@@ -350,7 +350,7 @@ TEST(LayoutLoader, LoadsNoDesignerPlugin) {
   // The tests' own plugin folder is shown to Qt beside its own meanwhile.
   const auto put_back = qScopeGuard(
       [shown = QCoreApplication::libraryPaths()] { QCoreApplication::setLibraryPaths(shown); });
-  QCoreApplication::addLibraryPath(QStringLiteral(PROJECT1_TEST_PLUGINS));
+  QCoreApplication::addLibraryPath(QString::fromUtf8(PROJECT1_TEST_PLUGINS));
   const QStringList plugin_folders = QCoreApplication::libraryPaths();
   TBareForm form;
   EXPECT_EQ(Load(form, Description("  <widget class=\"PluginOnlyWidget\" name=\"Widget1\"/>")),

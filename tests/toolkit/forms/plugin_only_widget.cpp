@@ -5,17 +5,19 @@
 #include <QLabel>
 #include <QtPlugin>
 
+using namespace Qt::StringLiterals;
+
 class PluginOnlyWidgetPlugin : public QObject, public QDesignerCustomWidgetInterface {
   Q_OBJECT
   Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetInterface")
   Q_INTERFACES(QDesignerCustomWidgetInterface)
 
  public:
-  QString name() const override { return QStringLiteral("PluginOnlyWidget"); }
-  QString group() const override { return QStringLiteral("Test"); }
+  QString name() const override { return u"PluginOnlyWidget"_s; }
+  QString group() const override { return u"Test"_s; }
   QString toolTip() const override { return {}; }
   QString whatsThis() const override { return {}; }
-  QString includeFile() const override { return QStringLiteral("plugin_only_widget.h"); }
+  QString includeFile() const override { return u"plugin_only_widget.h"_s; }
   QIcon icon() const override { return {}; }
   bool isContainer() const override { return false; }
   QWidget* createWidget(QWidget* parent) override { return new QLabel(parent); }

@@ -203,7 +203,7 @@ TEST_P(LongReport, ShowsTheWholeMessageWrappedInABoxOnTheScreen) {
   EXPECT_TRUE(seen.copied == text) << "Ctrl+C does not copy the text as it is";
   const QString visible = WithoutFormatting(seen.text);
   if (std::get<LongMessage>(GetParam()).shortened) {
-    const QString mark = u" [\u2026] "_qs;
+    const QString mark = u" [\u2026] "_s;
     ASSERT_TRUE(visible.contains(mark));
     EXPECT_TRUE(text.startsWith(visible.first(visible.indexOf(mark))));
     EXPECT_TRUE(text.endsWith(visible.sliced(visible.indexOf(mark) + mark.size())));
