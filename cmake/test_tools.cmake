@@ -1,53 +1,63 @@
-# The tools some tests need beyond the build's own dependencies, each looked
-# for once, as PROJECT1_TOOL_<name>. A test is added only where all it needs
-# is found, so that a build with the build's dependencies alone, as a
-# distribution's, passes ctest; configuring says which tests were left out,
-# and for want of what. tools/setup installs every tool, and one stage of
-# tools/test configures as though none were there: a tool's variable set to a
-# path where nothing is (-DPROJECT1_TOOL_xdotool=none) counts as missing.
+# The tools some tests need beyond the build's own dependencies, listed once,
+# with their Debian packages, in tests/tools.list, and each looked for once,
+# as PROJECT1_TOOL_<name>. A test is added only where all it needs is found,
+# so that a build with the build's dependencies alone, as a distribution's,
+# passes ctest; the configure's summary says which tests were left out, and
+# for want of what. A build meant to run every test (PROJECT1_EVERY_TEST, set
+# by the dev and ci presets) fails to configure instead, naming the tool and
+# its package. A tool's variable set to a path where nothing is
+# (-DPROJECT1_TOOL_xdotool=none) counts as missing.
+include_guard(GLOBAL)
+include(FeatureSummary)
 
-foreach(tool Xvfb xdpyinfo xwininfo xprop xdotool xclip xrandr openbox valgrind import convert
-             compare montage python3 desktop-file-validate appstreamcli qtpaths6)
-  find_program(PROJECT1_TOOL_${tool} ${tool})
-endforeach()
-# Designer is in Qt's own folder of programs, not on the PATH.
-find_program(PROJECT1_TOOL_designer designer HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
+option(PROJECT1_EVERY_TEST "Fail to configure when a test's tool is missing" OFF)
 
-# tools/close-window speaks to the X server through Debian's python3-xlib,
-# in the system's Python, which its first line names.
-if(NOT PROJECT1_TOOL_python3-xlib)
-  execute_process(COMMAND /usr/bin/python3 -c "import Xlib"
-    RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
-  set(found /usr/bin/python3)
-  if(failed)
-    set(found python3-xlib-NOTFOUND)
+file(STRINGS ${PROJECT_SOURCE_DIR}/tests/tools.list tool_lines REGEX "^[^#]")
+foreach(line ${tool_lines})
+  string(REGEX MATCH "^([^ ]+) +([^ ]+)$" matched "${line}")
+  set(tool ${CMAKE_MATCH_1})
+  set(PROJECT1_TOOL_PACKAGE_${tool} ${CMAKE_MATCH_2})
+  if(tool STREQUAL python3-xlib)
+    # tools/close-window speaks to the X server through it, in the system's
+    # Python, which its first line names.
+    if(NOT PROJECT1_TOOL_python3-xlib)
+      execute_process(COMMAND /usr/bin/python3 -c "import Xlib"
+        RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
+      set(found /usr/bin/python3)
+      if(failed)
+        set(found python3-xlib-NOTFOUND)
+      endif()
+      set(PROJECT1_TOOL_python3-xlib ${found} CACHE FILEPATH
+        "The system's Python, with python3-xlib" FORCE)
+    endif()
+  else()
+    # Designer is in Qt's own folder of programs, not on the PATH.
+    find_program(PROJECT1_TOOL_${tool} ${tool} HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
   endif()
-  set(PROJECT1_TOOL_python3-xlib ${found} CACHE FILEPATH
-    "The system's Python, with python3-xlib" FORCE)
-endif()
+endforeach()
 
 # Sets VARIABLE to TRUE when each of the TOOLS is found, and otherwise to
-# FALSE, noting WHAT (the tests) as left out for want of the missing ones.
+# FALSE, noting WHAT (the tests) in the configure's summary as left out for
+# want of the missing ones.
 function(project1_tests_need variable what)
   set(missing "")
   foreach(tool ${ARGN})
+    if(NOT DEFINED PROJECT1_TOOL_PACKAGE_${tool})
+      message(FATAL_ERROR "${what}: ${tool} is not in tests/tools.list")
+    endif()
     if(NOT EXISTS "${PROJECT1_TOOL_${tool}}")
-      list(APPEND missing ${tool})
+      list(APPEND missing "${tool} (${PROJECT1_TOOL_PACKAGE_${tool}})")
     endif()
   endforeach()
-  if(missing)
-    list(JOIN missing ", " missing)
-    set_property(GLOBAL APPEND PROPERTY PROJECT1_TESTS_LEFT_OUT "${what} (no ${missing})")
-    set(${variable} FALSE PARENT_SCOPE)
-  else()
-    set(${variable} TRUE PARENT_SCOPE)
+  list(JOIN missing ", " missing)
+  if(missing AND PROJECT1_EVERY_TEST)
+    message(FATAL_ERROR "${what} need ${missing}, which tools/setup installs")
   endif()
-endfunction()
-
-# Says, once every test is added, which were left out.
-function(project1_say_tests_left_out)
-  get_property(left_out GLOBAL PROPERTY PROJECT1_TESTS_LEFT_OUT)
-  foreach(tests ${left_out})
-    message(STATUS "Left out for want of their tools: ${tests}")
-  endforeach()
+  set(found TRUE)
+  if(missing)
+    set(found FALSE)
+    set(what "${what}, for want of ${missing}")
+  endif()
+  add_feature_info("${what}" found "")
+  set(${variable} ${found} PARENT_SCOPE)
 endfunction()
