@@ -22,3 +22,14 @@ add_custom_target(check-format
 add_custom_target(format
   COMMAND ${PROJECT1_CLANG_FORMAT} -i ${formatted_sources}
   COMMENT "Formatting the sources with ${PROJECT1_CLANG_FORMAT}" VERBATIM)
+
+# A developer's tree (the dev and ci presets) has git check the formatting of
+# the lines each commit changes before it is made, with ECM's pre-commit
+# hook, which `git clang-format` runs.
+option(PROJECT1_FORMAT_HOOK "Install a git pre-commit hook that checks the formatting" OFF)
+if(PROJECT1_FORMAT_HOOK)
+  find_package(ECM 5.103 REQUIRED NO_MODULE)
+  list(APPEND CMAKE_MODULE_PATH ${ECM_KDE_MODULE_DIR})
+  include(KDEGitCommitHooks)
+  kde_configure_git_pre_commit_hook(CHECKS CLANG_FORMAT)
+endif()
