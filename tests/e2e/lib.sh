@@ -16,52 +16,9 @@
 set -euo pipefail
 
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$e2e_dir/../../tools/window.sh"
 mkdir -p "$OUT"
 cd "$OUT"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Runs COMMAND... every tenth of a second until it succeeds, for at most
-# $timeout seconds (default 10); returns 1 when it never does.
-# Usage: poll COMMAND [ARGUMENT...]
-poll() {
-  local deadline=$((SECONDS + ${timeout:-10}))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
-
-# As poll, but fails the scenario with MESSAGE when the state never comes.
-# Usage: wait_for MESSAGE COMMAND [ARGUMENT...]
-wait_for() {
-  local message=$1
-  shift
-  poll "$@" || fail "$message (waited ${timeout:-10} s)"
-}
-
-# Starts a program in the background; its pid is in $pid. A scenario leaves
-# nothing it started behind, however it ends.
-started=()
-trap 'kill "${started[@]}" 2>/dev/null || true' EXIT
-start() {
-  "$@" &
-  pid=$!
-  remember "$pid"
-}
-
-# Adds $1 to what is killed at the end, and forgets what has ended since, so
-# that no number the system has given to another process since is killed.
-remember() {
-  local alive=() started_pid
-  for started_pid in "${started[@]}"; do
-    kill -0 "$started_pid" 2>/dev/null && alive+=("$started_pid")
-  done
-  started=("${alive[@]}" "$1")
-}
 
 # Starts a window manager, openbox, and waits until it manages the screen.
 start_window_manager() {
@@ -69,37 +26,6 @@ start_window_manager() {
   remember "$!"
   managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
   wait_for "the window manager did not start" managed
-}
-
-running() { kill -0 "$pid" 2>/dev/null; }
-
-# Prints the id of the mapped window named exactly $1, if there is one.
-mapped_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
-
-window_is_up() {
-  local id
-  id=$(mapped_window "$1")
-  [ -n "$id" ] && return
-  running || fail "the program ended before showing $1"
-  return 1
-}
-
-# Waits until a window named exactly $1 is mapped, and prints its id.
-window() {
-  wait_for "no window named $1" window_is_up "$1"
-  mapped_window "$1"
-}
-
-# Waits for the program started last to end, and checks its exit code.
-expect_exit() {
-  local code=0
-  if ! timeout=${timeout:-20} poll eval '! running'; then
-    kill "$pid"
-    fail "the program did not end"
-  fi
-  wait "$pid" || code=$?
-  [ "$code" -eq "$1" ] || fail "exit code $code, expected $1"
-  echo "exit code $code as expected"
 }
 
 # Prints "X Y", the middle of the control named $1 where the layout places it,
@@ -158,21 +84,6 @@ type_into() {
   poll entry_holds "$3" ||
     fail "clicked $clicked and typed \"$3\", but what has the focus holds" \
       "\"$(entry_text)\": $2 did not get the focus, or not the keys"
-}
-
-# Saves a screenshot of window $1 as $2 once the window is painted and two
-# screenshots in a row agree, so that no half-drawn frame is kept.
-settled_screenshot() {
-  local window=$1 file=$2
-  rm -f "$file.before.png"
-  settled() {
-    import -window "$window" "$file"
-    [ "$(convert "$file" -format %k info:)" -gt 1 ] && [ -e "$file.before.png" ] &&
-      [ "$(compare -metric AE "$file.before.png" "$file" null: 2>&1)" = 0 ] && return
-    mv "$file" "$file.before.png"
-    return 1
-  }
-  timeout=${timeout:-5} wait_for "$file did not stay the same; see $OUT/$file.before.png" settled
 }
 
 # Draws $1 (named $2), the screenshot $3 and their difference $4 side by side,
