@@ -31,6 +31,8 @@ EventErrorHandler RecordInto(std::vector<std::string>& messages) {
       std::rethrow_exception(caught);
     } catch (const std::exception& exception) {
       messages.push_back(exception.what());
+    } catch (...) {
+      messages.push_back("something else");
     }
   };
 }
@@ -47,6 +49,17 @@ TEST(Click, DeliversTheSenderAndHandsAnErrorToTheHandlerSetForIt) {
   QTest::mouseClick(&button, Qt::LeftButton);
   EXPECT_EQ(sender, &button);
   EXPECT_EQ(errors, std::vector<std::string>{"from the handler"});
+}
+
+// Whatever a handler throws is reported, not only standard errors: anything
+// else escaping into Qt would end the program without a word.
+TEST(Click, HandsAnErrorOfAnyKindToTheHandlerSetForIt) {
+  std::vector<std::string> errors;
+  const ErrorsGoTo recorded(RecordInto(errors));
+  TButton button;
+  button.OnClick = [](QObject*) { throw 42; };
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_EQ(errors, std::vector<std::string>{"something else"});
 }
 
 // A control the layout binds no handler to, as most are, takes a click
