@@ -3,11 +3,12 @@
 it: the program, the launcher and the metadata under the names they give each
 other, the icon in every size of the hicolor theme, each file the size its
 folder names, and the manual page; the metadata and the manual page with the
-release's version.
+release's version, and the date of the changelog's newest entry.
 
-Usage: install_test.py BUILD-DIR PREFIX VERSION
+Usage: install_test.py BUILD-DIR PREFIX VERSION CHANGELOG
 """
 import configparser
+import email.utils
 import gzip
 import os
 import shutil
@@ -18,7 +19,20 @@ import xml.etree.ElementTree as ElementTree
 
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
 
-build, prefix, version = sys.argv[1:]
+build, prefix, version, changelog = sys.argv[1:]
+
+
+def release_date():
+    """The date of the changelog's newest entry, YYYY-MM-DD, from its last line:
+    " -- NAME <ADDRESS>  Tue, 15 Dec 2026 12:00:00 +0000"."""
+    with open(changelog, encoding="utf-8") as entries:
+        for line in entries:
+            if line.startswith(" -- "):
+                return email.utils.parsedate_to_datetime(line.split("  ")[-1]).date().isoformat()
+    sys.exit(f"{changelog} has no line with a date")
+
+
+date = release_date()
 shutil.rmtree(prefix, ignore_errors=True)
 subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True,
                stdout=subprocess.DEVNULL)
@@ -79,9 +93,10 @@ def check_metainfo(app_id):
         check_program(binary.text, f"{path}'s provided binary")
     for launchable in component.iterfind("launchable[@type='desktop-id']"):
         check_launcher(launchable.text)
-    released = [release.get("version") for release in component.iterfind("releases/release")]
-    if released[:1] != [version]:
-        faults.append(f"{path}'s newest release is {released[:1]}, not {version}")
+    released = [(release.get("version"), release.get("date"))
+                for release in component.iterfind("releases/release")]
+    if released[:1] != [(version, date)]:
+        faults.append(f"{path}'s newest release is {released[:1]}, not {version} of {date}")
 
 
 def check_manual_page(path):
@@ -89,8 +104,8 @@ def check_manual_page(path):
         return
     with gzip.open(os.path.join(prefix, path), "rt", encoding="utf-8") as page:
         title = page.readline()
-    if f'"project1 {version}"' not in title:
-        faults.append(f"{path} is not for version {version}: {title.strip()}")
+    if not title.startswith(f'.TH PROJECT1 1 {date} "project1 {version}"'):
+        faults.append(f"{path} is not for version {version} of {date}: {title.strip()}")
 
 
 check_metainfo("sk.project1.Project1")
