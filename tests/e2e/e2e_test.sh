@@ -124,6 +124,31 @@ case $scenario in
     expect_exit 0
     ;;
 
+  minimised_and_restored)
+    # Minimised, the window is unmapped, not destroyed: the program lives on,
+    # and restored, the window calculates as before.
+    start_window_manager
+    start "$PROJECT1"
+    form=$(window Form1)
+    wait_for "the window did not take the keyboard focus when shown" has_focus "$form"
+    xdotool windowminimize --sync "$form"
+    minimised() {
+      running || fail "the program ended when its window was minimised"
+      xwininfo -id "$form" 2>/dev/null | grep -q "Map State: IsUnMapped"
+    }
+    wait_for "the window was not minimised" minimised
+    xdotool windowactivate --sync "$form"
+    wait_for "the minimised window did not come back" window_is_up Form1
+    wait_for "the restored window did not take the keyboard focus" has_focus "$form"
+    xdotool key Tab type 2
+    xdotool key Tab type 3
+    xdotool key Tab type 4
+    xdotool key Tab Return
+    like_reference "$form" calculated
+    "$CLOSE_WINDOW" "$form"
+    expect_exit 0
+    ;;
+
   start_up_failure_ok | start_up_failure_cancel)
     start "$PROJECT1_WITHOUT_LAYOUT"
     box=$(window "$(basename "$PROJECT1_WITHOUT_LAYOUT")")
