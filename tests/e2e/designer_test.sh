@@ -1,7 +1,7 @@
 #!/bin/bash
 # The layout in Qt Designer, started as tools/designer starts it: Designer's
-# preview of the window is the program's first window, and the file Designer
-# saves builds a program whose first window is the same.
+# preview of the window is the program's first window, and saving the layout
+# without an edit writes it as it is, byte for byte.
 # Usage: designer_test.sh designer_preview_and_save (the environment as lib.sh
 # says, and PROJECT1_BUILD_DIR, the build tree with the Designer plugin).
 source "$(dirname "$0")/lib.sh"
@@ -32,7 +32,7 @@ expect_exit 0
 export XDG_CONFIG_HOME=$OUT/config
 rm -rf "$XDG_CONFIG_HOME"
 cp "$LAYOUT" unit1.ui
-# Saved is newer: Designer may write the same bytes.
+# A save is told by the file's time, since it writes the same bytes.
 touch -d @0 unit1.ui
 start "$source_dir/tools/designer" "$OUT/unit1.ui" \
   >designer.txt 2>&1
@@ -48,31 +48,16 @@ looks_like program.png preview.png $((pixels / 200))
 "$CLOSE_WINDOW" "$preview"
 wait_for "the preview did not close" eval '[ -z "$(mapped_window "Form1 - \[Preview\].*")" ]'
 
-# Saved from Designer, the layout is written in Designer's own way.
+# The layout is kept as Designer writes it, so a save without an edit is no
+# change to review.
 focus "$designer"
 xdotool key ctrl+s
 wait_for "Designer did not save $OUT/unit1.ui" eval '[ "$(stat -c %Y unit1.ui)" -gt 0 ]'
 focus "$designer"
 xdotool key ctrl+q
 expect_exit 0
-
-# Designer names the layout's class after its root, as the layout does, which
-# the benchmarks' uic-built window is made from.
-grep -q "^ <class>$(sed -n 's|^ <class>\(.*\)</class>$|\1|p' "$LAYOUT")</class>$" unit1.ui ||
-  fail "Designer wrote another <class> than $LAYOUT's: $(grep '<class>' unit1.ui)"
-
-# The program built from the saved layout shows the same first window.
-rm -rf source
-mkdir source
-tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C source -xf -
-cp unit1.ui source/src/unit1.ui
-(cd source && cmake --preset user >configure.txt 2>&1 && cmake --build --preset user >build.txt 2>&1) ||
-  fail "the program did not build with the layout Designer saved; see $OUT/source/configure.txt" \
-    "and $OUT/source/build.txt"
-start source/build/src/project1 2>saved_stderr.txt
-form=$(window Form1)
-settled_screenshot "$form" saved.png
-looks_like program.png saved.png 20
-"$CLOSE_WINDOW" "$form"
-expect_exit 0
-[ ! -s saved_stderr.txt ] || fail "the program with the saved layout wrote: $(cat saved_stderr.txt)"
+if ! cmp -s "$LAYOUT" unit1.ui; then
+  diff -u "$LAYOUT" unit1.ui >saved.diff || true
+  fail "a save without an edit changed $LAYOUT, see $OUT/saved.diff; save it with" \
+    "tools/designer and commit what Designer wrote where the window's tests still pass"
+fi
