@@ -21,10 +21,14 @@ Span PlacedWithin(Span span, Span available, qreal scale) {
   // Qt gives the screen's area rounded to its own pixels, which may reach
   // past the last device pixel by a fraction of one.
   const int device_end = qFloor(end * scale + 1e-6);
+  const int length = span.length;
   span.length = std::min(span.length, available.length);
   while (span.length > 1 && DeviceEnd(available.start, span.length, scale) > device_end) {
     --span.length;
   }
+  // A span made smaller fills the area from its start, where a rounding of
+  // the area's end would otherwise leave a pixel's gap.
+  if (span.length < length) span.start = available.start;
   span.start = std::max(available.start, std::min(span.start, end - span.length));
   while (span.start > available.start && DeviceEnd(span.start, span.length, scale) > device_end) {
     --span.start;

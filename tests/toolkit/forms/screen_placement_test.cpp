@@ -82,6 +82,13 @@ const Placement kPlacements[] = {
      kLaptopAtOneAndAHalf,
      1.5,
      {0, 0, 910, 512}},
+    // 614 of Qt's pixels at 1.25 are 767.5 device pixels of 768: the
+    // window made 613 high starts at the top, not a pixel below it.
+    {"made_smaller_at_a_rounded_area_starts_at_its_start",
+     {100, 100, 432, 678},
+     {0, 0, 1093, 614},
+     1.25,
+     {100, 0, 432, 613}},
     {"integer_scale_reaches_the_edge",
      {1220, 178, 432, 678},
      {0, 0, 1280, 720},
