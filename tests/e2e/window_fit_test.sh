@@ -185,12 +185,13 @@ case $scenario in
     wait_for "the window did not take the keyboard focus when shown" has_focus "$form"
     calculate_2_3_4_by_keyboard
     settled_screenshot "$form" scrolled.png
-    # The window's width beyond the whole window's is its scroll bar.
-    convert scrolled.png -crop "$(identify -format %w "$whole")x$h+0+0" +repage view.png
+    # Left of its scroll bar, which 30 pixels hold at any scale.
+    convert scrolled.png -crop "$((w - 30))x$h+0+0" +repage view.png
     found=$(compare -metric AE -fuzz 10% -subimage-search "$whole" view.png null: 2>&1 || true)
     echo "the view is the whole window's part at $found (pixels differing @ offset)"
     differing=${found%% @*}
     offset=${found##*,}
+    [ "${found#* @ }" = "0,$offset" ] || fail "the view is not at the whole window's left: $found"
     [ "${differing%%.*}" -le 20 ] 2>/dev/null ||
       fail "the window shows no part of the whole window: $found; see $OUT/view.png"
     # Label7's caption, 19 pixels high at 632, and the margin below it.

@@ -109,12 +109,13 @@ class SmallScreen : public MainWindow {
 };
 
 TEST_F(SmallScreen, TheWindowFitsItAndScrollsAnyControlIntoView) {
-  // As tall as the screen, and wider by its scroll bar. (The offscreen
-  // platform frames a window only once it is shown, and moves it down by the
-  // frame then: the real display's scenarios show the place.)
+  // As tall as the screen, as wide as laid out: the vertical scroll bar fits
+  // beside the controls. (The offscreen platform frames a window only once it
+  // is shown, and moves it down by the frame then: the real display's
+  // scenarios show the place.)
   const QScrollBar& bar = *scroll_area->verticalScrollBar();
   EXPECT_TRUE(bar.isVisible());
-  EXPECT_EQ(form->size(), QSize(432 + bar.width(), kSmall.height()));
+  EXPECT_EQ(form->size(), QSize(432, kSmall.height()));
   EXPECT_FALSE(scroll_area->horizontalScrollBar()->isVisible());
   ASSERT_EQ(QApplication::focusWidget(), form->Button1);
   EXPECT_TRUE(InView(*form->Button1));
@@ -135,6 +136,28 @@ TEST_F(SmallScreen, TheWindowFitsItAndScrollsAnyControlIntoView) {
     EXPECT_TRUE(InView(*shown)) << shown->objectName().toStdString() << " is out of view";
   }
   EXPECT_EQ(form->Button1->pos(), QPoint(168, 536)) << "the button moved on the surface";
+
+  // The largest results widen the window by the scroll bar too, so that
+  // every digit shows without a horizontal one.
+  EnterEdges(u"-2147483648"_s, u"-2147483648"_s, u"-2147483648"_s);
+  form->Button1->setFocus();
+  QTest::keyClick(form->Button1, Qt::Key_Return);
+  const int widest = std::max(InWindow(*form->Label6).right(), InWindow(*form->Label7).right());
+  EXPECT_EQ(form->width(), widest + 1 + 8 + bar.width());
+  EXPECT_FALSE(scroll_area->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(InView(*form->Label7));
+}
+
+// At a fractional scale a window manager's frame, rounded, may leave the
+// window a pixel short of its laid-out size: the controls still fit, and no
+// scroll bar comes up.
+TEST_F(MainWindow, APixelShortOfItsLaidOutSizeShowsNoScrollBar) {
+  form->resize(431, 677);
+  QApplication::processEvents();
+  const auto* scroll_area = form->findChild<QScrollArea*>();
+  ASSERT_NE(scroll_area, nullptr);
+  EXPECT_FALSE(scroll_area->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(scroll_area->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(MainWindow, SmallResultsLeaveTheLaidOutSize) {

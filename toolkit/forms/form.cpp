@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QScreen>
 #include <QScrollBar>
+#include <QtMath>
+#include <algorithm>
 
 #include "base/screen_placement.h"
 #include "toolkit/controls/event.h"
@@ -48,16 +50,20 @@ void TForm::ReadLayout() {
   MakeRoomForLabels();
 }
 
-// The surface is transparent, so the form's colour shows all around it, and
-// takes no focus of its own, so the tab order is the controls' alone. Where
-// the form holds the whole surface, no scroll bar shows.
+// The surface holds the controls and the layout's margin beyond them, no
+// more, so that a form a pixel short of its laid-out size, as rounding at a
+// fractional scale leaves it, shows no scroll bar. It is transparent, so the
+// form's colour shows all around it, and takes no focus of its own, so the
+// tab order is the controls' alone.
 void TForm::PutControlsOnScrollingSurface() {
   auto* surface = new QWidget;
-  surface->resize(size());
+  // As small as it can be, rather than a new widget's 640 x 480.
+  surface->resize(0, 0);
   // In the layout's order, which is also the order they are drawn in.
   for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     control->setParent(surface);
   }
+  HoldControls(*surface);
   scroll_area_ = new QScrollArea(this);
   scroll_area_->setFrameShape(QFrame::NoFrame);
   scroll_area_->setFocusPolicy(Qt::NoFocus);
@@ -148,18 +154,22 @@ void TForm::SetTop(int top) {
   if (isWindow()) move(x(), top);
 }
 
-// The form widens first, so that the surface never reaches past it.
 void TForm::ShowWhole(const QWidget& control) {
-  const int width_needed = control.x() + control.width() + kEdgeMargin;
-  const int width_wanted = width_needed + WidthBesideSurface(height());
-  if (width_wanted > width()) {
-    resize(width_wanted, height());
-    if (isVisible()) KeepOnScreen();
-  }
   QWidget* surface = Surface();
-  if (surface && surface->isAncestorOf(&control) && width_needed > surface->width()) {
-    surface->resize(width_needed, surface->height());
-  }
+  if (surface && surface->isAncestorOf(&control)) HoldControls(*surface);
+  const int width_wanted =
+      control.x() + control.width() + kEdgeMargin + WidthBesideSurface(height());
+  if (width_wanted <= width()) return;
+  resize(width_wanted, height());
+  if (isVisible()) KeepOnScreen();
+}
+
+// Grows `surface`, never shrinking it, to hold its controls and the margin
+// beyond them.
+void TForm::HoldControls(QWidget& surface) const {
+  const QPoint far_corner = surface.childrenRect().bottomRight() + QPoint(1, 1);
+  surface.resize(surface.size().expandedTo(QSize(far_corner.x(), far_corner.y()) +
+                                           QSize(kEdgeMargin, kEdgeMargin)));
 }
 
 QWidget* TForm::Surface() const { return scroll_area_ ? scroll_area_->widget() : nullptr; }
@@ -199,25 +209,25 @@ void TForm::moveEvent(QMoveEvent* event) {
   KeepOnScreen();
 }
 
-// The screen the form's laid-out place is on; a place on no screen at all
-// stands for the form's own screen. Made shorter than its surface, the form
-// shows a vertical scroll bar beside it, and widens by the bar where the
-// screen has the room, so that no horizontal one is needed.
+// Before it is shown, the form goes to the screen its laid-out place is on (a
+// place on no screen at all stands for its own screen); shown, it stays on
+// the screen Qt has it on, which its report opens on too. Made shorter than
+// its surface, it shows a vertical scroll bar beside it, and widens by the
+// bar where the screen has the room, so that no horizontal one is needed.
 void TForm::KeepOnScreen() {
-  const QScreen* screen = QGuiApplication::screenAt(pos());
+  const QScreen* screen = isVisible() ? nullptr : QGuiApplication::screenAt(pos());
   if (!screen) screen = this->screen();
-  const QRect area = screen->availableGeometry();
   const qreal scale = screen->devicePixelRatio();
   const QSize frame_margins = frameGeometry().size() - size();
-  QRect frame = PlacedOnScreen(frameGeometry(), area, scale);
+  QRect area = screen->availableGeometry();
+  // Qt knows a window manager's frame only in its own pixels, rounded: at a
+  // fractional scale it may reach a device pixel further than it says.
+  if (!frame_margins.isNull() && scale != qFloor(scale)) area.adjust(0, 0, -1, -1);
+  QSize wanted = size().boundedTo(area.size() - frame_margins);
   const int surface_width = Surface() ? Surface()->width() : 0;
-  const int width_wanted = surface_width +
-                           WidthBesideSurface(frame.height() - frame_margins.height()) +
-                           frame_margins.width();
-  if (frame.width() < width_wanted) {
-    frame.setWidth(width_wanted);
-    frame = PlacedOnScreen(frame, area, scale);
-  }
+  wanted.setWidth(std::max(wanted.width(), surface_width + WidthBesideSurface(wanted.height())));
+  const QRect frame =
+      PlacedOnScreen(QRect(frameGeometry().topLeft(), wanted + frame_margins), area, scale);
   resize(frame.size() - frame_margins);
   move(frame.topLeft());
 }

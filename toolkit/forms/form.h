@@ -27,12 +27,12 @@ class EResNotFound : public Exception {
 //
 // A form is shown wholly on its screen's available area, moved the least
 // distance from its laid-out place where that is needed, and made smaller
-// where it is larger than that area. Its controls lie on a surface of the
-// layout's size that scrolls inside it, so that each can still be reached,
-// and the control with the keyboard focus is scrolled into view; each keeps
-// its place on the surface. A form with a colour
-// of its own draws the text on it in black or white, whichever stands out
-// more, whatever the desktop's colour scheme.
+// where it is larger than that area. Its controls lie on a surface that holds
+// them and scrolls inside it, so that each can still be reached, and the
+// control with the keyboard focus is scrolled into view; each keeps its place
+// on the surface. A form with a colour of its own draws the text on it in
+// black or white, whichever stands out more, whatever the desktop's colour
+// scheme.
 class TForm : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QColor Color READ Color WRITE SetColor)
@@ -80,6 +80,7 @@ class TForm : public QWidget {
   void BindEvents();
   void MakeRoomForLabels();
   QWidget* Surface() const;
+  void HoldControls(QWidget& surface) const;
   int WidthBesideSurface(int height) const;
   void KeepOnScreen();
 
