@@ -66,11 +66,10 @@ QString Isolated(QStringView line) {
          QString(open + 1, kPopDirectionalIsolate);
 }
 
-// Where a box's text breaks into paragraphs: an isolate holds within one,
-// and each takes a direction of its own.
-bool EndsParagraph(QChar character) {
-  return character == u'\n' || character == QChar::ParagraphSeparator;
-}
+// Where a box's text breaks into paragraphs, as Unicode's paragraph
+// separators do (line feed, carriage return, U+2029 among them): an isolate
+// holds within one, and each takes a direction of its own.
+bool EndsParagraph(QChar character) { return character.direction() == QChar::DirB; }
 
 // Qt takes a paragraph's direction from its first strong character, even
 // where that lies inside an isolate: a left-to-right mark leads each one.
@@ -153,9 +152,10 @@ QString WithoutMiddle(const QString& text, qsizetype kept) {
   return text.first(head) + kLeftOut + text.sliced(tail);
 }
 
-// Keeps a box's text no taller than its screen, and answers Ctrl+C with the
-// whole text. The box sizes itself only once it is shown, so the text is
-// measured then, as the box lays it out.
+// Keeps a box's text no taller than its screen, places a box of a window over
+// it, and answers Ctrl+C with the whole text. The box sizes itself only once
+// it is shown, so the text is measured and the box placed then, as the box
+// lays it out; and placed again once a window manager has framed it.
 class ScreenFit : public QObject {
  public:
   ScreenFit(QMessageBox& box, const QString& text) : QObject(&box), box_(box), text_(text) {
@@ -170,6 +170,11 @@ class ScreenFit : public QObject {
       Fit();
       PlaceOverItsWindow();
       GiveScreenReadersTheWholeText();
+    }
+    if (event->type() == QEvent::Move && !placed_in_frame_ &&
+        box_.frameGeometry() != box_.geometry()) {
+      placed_in_frame_ = true;
+      PlaceOverItsWindow();
     }
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
@@ -201,9 +206,10 @@ class ScreenFit : public QObject {
 
   void SetText(const QString& text) { box_.setText(ShownText(text)); }
 
-  // Centred over its window and wholly on the window's screen, once its size
-  // is known. Qt would offset it by a guess at a frame that, without a window
-  // manager, is not there. A box of no window is left where Qt puts it.
+  // Its frame centred over its window's and wholly on the window's screen,
+  // once its size is known. Qt would offset it by a guess at a frame that,
+  // without a window manager, is not there. A box of no window is left where
+  // Qt puts it.
   void PlaceOverItsWindow() {
     const QWidget* window = box_.parentWidget();
     if (!window) return;
@@ -249,6 +255,7 @@ class ScreenFit : public QObject {
 
   QMessageBox& box_;
   const QString text_;
+  bool placed_in_frame_ = false;
 };
 
 }  // namespace
@@ -257,4 +264,4 @@ QString ShownText(const QString& text) {
   return WithBreakOpportunities(WithQuotedPartIsolated(text));
 }
 
-void FitTextToScreen(QMessageBox& box, const QString& text) { new ScreenFit(box, text); }
+void FitToScreen(QMessageBox& box, const QString& text) { new ScreenFit(box, text); }

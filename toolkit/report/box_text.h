@@ -12,8 +12,10 @@ class QMessageBox;
 // wraps inside the box instead of widening it.
 QString ShownText(const QString& text);
 
-// Gives `box` the whole of `text`, wrapped to the box's width. Only a text
-// that cannot fit on the box's screen even wrapped is shown without part of
-// its middle, marked by a bracketed ellipsis where it was left out. Whatever is shown,
-// a screen reader gets the whole text, and so does Ctrl+C in the box.
-void FitTextToScreen(QMessageBox& box, const QString& text);
+// Gives `box` the whole of `text`, wrapped to the box's width, and places a
+// box of a window (its parent) centred over the window, wholly on the
+// window's screen. Only a text that cannot fit on the box's screen even
+// wrapped is shown without part of its middle, marked by a bracketed
+// ellipsis where it was left out. Whatever is shown, a screen reader gets the
+// whole text, and so does Ctrl+C in the box.
+void FitToScreen(QMessageBox& box, const QString& text);

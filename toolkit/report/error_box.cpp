@@ -67,7 +67,7 @@ bool ShowReportBox(const QString& text, const QString& title) {
   // Qt breaks lines at LF alone; a CR would show as a stray character.
   QString shown = text;
   shown.replace(kReportLineBreak, QLatin1StringView("\n"));
-  FitTextToScreen(*box, shown);
+  FitToScreen(*box, shown);
   const QPointer<QMessageBox> earlier = std::exchange(LastBox(), box);
   const bool ok = box->exec() == QMessageBox::Ok;
   LastBox() = earlier;

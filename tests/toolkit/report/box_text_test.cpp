@@ -75,6 +75,8 @@ const Shown kShownTexts[] = {
      u"\u200E\"\u2068\u2067x\u2069\u2069\" is"_s},
     {"each_line_isolated_and_left_to_right", u"\"\u202Ea\nb\" is.\n\nPress"_s,
      u"\u200E\"\u2068\u202Ea\u2069\n\u200E\u2068b\u2069\" is.\n\u200E\n\u200EPress"_s},
+    {"a_carriage_return_ends_a_paragraph_too", u"\"a\r\u05D2\" is"_s,
+     u"\u200E\"\u2068a\u2069\r\u200E\u2068\u05D2\u2069\" is"_s},
     {"each_paragraph_isolated_and_left_to_right", u"\"\u05D0\u2029b\" is"_s,
      u"\u200E\"\u2068\u05D0\u2069\u2029\u200E\u2068b\u2069\" is"_s},
 };
