@@ -1,7 +1,8 @@
 # Steps on an X display for a bash script that starts a program, waits for
 # its window, photographs it and closes it: tools/run's without a display,
 # and the end-to-end scenarios' (tests/e2e/lib.sh). Every wait polls for the
-# state it needs and fails with a message when it does not come.
+# state it needs and fails with a message when it does not come. Sourcing it
+# sets the script's EXIT trap, which ends what it started.
 
 fail() {
   echo "FAIL: $*" >&2

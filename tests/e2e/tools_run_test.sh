@@ -10,12 +10,17 @@ source "$(dirname "$0")/lib.sh"
 build=$1
 screenshot=$build/project1-screenshot.png
 rm -f "$screenshot"
+# In a session of its own, so that what it leaves running is told apart from
+# any other program of the same build: the session's number is its leader's.
 code=0
-env -u DISPLAY -u WAYLAND_DISPLAY PROJECT1_BUILD_DIR="$build" \
-  "$e2e_dir/../../tools/run" >stdout.txt 2>stderr.txt || code=$?
+setsid env -u DISPLAY -u WAYLAND_DISPLAY PROJECT1_BUILD_DIR="$build" \
+  "$e2e_dir/../../tools/run" >stdout.txt 2>stderr.txt &
+session=$!
+wait "$session" || code=$?
 cat stdout.txt stderr.txt
 [ "$code" -eq 0 ] || fail "tools/run ended with exit code $code"
-! pgrep -f "^$PROJECT1\$" >/dev/null || fail "tools/run left the program running"
+left=$(pgrep -s "$session" -a || true)
+[ -z "$left" ] || fail "tools/run left running: $left"
 grep -q "its window is saved in $screenshot" stdout.txt || fail "tools/run did not say where the window is saved"
 
 # The window, painted: its size, its colour and the picture's white.
