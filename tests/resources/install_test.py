@@ -8,7 +8,6 @@ release's version.
 Usage: install_test.py BUILD-DIR PREFIX VERSION
 """
 import configparser
-import gzip
 import os
 import shutil
 import struct
@@ -87,14 +86,14 @@ def check_metainfo(app_id):
 def check_manual_page(path):
     if not installed(path, "the manual page"):
         return
-    with gzip.open(os.path.join(prefix, path), "rt", encoding="utf-8") as page:
+    with open(os.path.join(prefix, path), encoding="utf-8") as page:
         title = page.readline()
     if f'"project1 {version}"' not in title:
         faults.append(f"{path} is not for version {version}: {title.strip()}")
 
 
 check_metainfo("sk.project1.Project1")
-check_manual_page("share/man/man1/project1.1.gz")
+check_manual_page("share/man/man1/project1.1")
 for fault in faults:
     print(f"FAULT: {fault}")
 sys.exit(1 if faults else 0)
