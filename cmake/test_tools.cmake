@@ -2,9 +2,10 @@
 # for once, as PROJECT1_TOOL_<name>. A test is added only where all it needs
 # is found, so that a build with the build's dependencies alone, as a
 # distribution's, passes ctest; configuring says which tests were left out,
-# and for want of what. tools/setup installs every tool, and one stage of
-# tools/test configures as though none were there: a tool's variable set to a
-# path where nothing is (-DPROJECT1_TOOL_xdotool=none) counts as missing.
+# and for want of what. tools/setup installs every tool; the Debian package's
+# build (tools/package) runs ctest in a chroot that holds debian/control's
+# Build-Depends alone. A tool's variable set to a path where nothing is
+# (-DPROJECT1_TOOL_xdotool=none) counts as missing.
 
 foreach(tool Xvfb xdpyinfo xwininfo xprop xdotool xclip xrandr openbox valgrind import convert
              compare montage python3 desktop-file-validate appstreamcli qtpaths6)
