@@ -1,5 +1,5 @@
 # The release this tree builds. Its version is PROJECT_VERSION, written only in
-# project(); the newest entry of packaging/changelog, which must be for that
+# project(); the newest entry of debian/changelog, which must be for that
 # version, gives the release its date (PROJECT1_RELEASE_DATE, YYYY-MM-DD). The
 # files that carry them, the manual page, the AppStream metadata and the
 # Windows manifest, are made from them at configure time.
@@ -9,10 +9,10 @@
 if(NOT PROJECT_VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
   message(FATAL_ERROR "The version ${PROJECT_VERSION} is not MAJOR.MINOR.PATCH")
 endif()
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog)
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog changelog)
 list(GET changelog 0 latest_change)
 if(NOT latest_change MATCHES "^project1 \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "packaging/changelog must begin with an entry for version ${PROJECT_VERSION}")
+  message(FATAL_ERROR "debian/changelog must begin with an entry for version ${PROJECT_VERSION}")
 endif()
 
 # The entry's last line: " -- NAME <ADDRESS>  Tue, 15 Dec 2026 12:00:00 +0000".
@@ -31,7 +31,7 @@ foreach(line ${changelog})
   endif()
 endforeach()
 if(NOT PROJECT1_RELEASE_DATE)
-  message(FATAL_ERROR "packaging/changelog's newest entry ends in no line with its date")
+  message(FATAL_ERROR "debian/changelog's newest entry ends in no line with its date")
 endif()
 
 # The files that carry them, in the build's resources folder.

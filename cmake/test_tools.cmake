@@ -5,8 +5,10 @@
 # passes ctest; the configure's summary says which tests were left out, and
 # for want of what. A build meant to run every test (PROJECT1_EVERY_TEST, set
 # by the dev and ci presets) fails to configure instead, naming the tool and
-# its package. A tool's variable set to a path where nothing is
-# (-DPROJECT1_TOOL_xdotool=none) counts as missing.
+# its package; the Debian package's build (tools/package) runs ctest in a
+# chroot that holds debian/control's Build-Depends alone. A tool's variable
+# set to a path where nothing is (-DPROJECT1_TOOL_xdotool=none) counts as
+# missing.
 include_guard(GLOBAL)
 include(FeatureSummary)
 

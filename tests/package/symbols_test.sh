@@ -3,7 +3,7 @@
 # package, under its build ID, where addr2line and gdb look for it, and with it
 # an offset of the program, as a debug log's back-trace gives one, becomes its
 # function and its line in the sources.
-# Usage: symbols_test.sh PACKAGE.deb SYMBOLS.ddeb
+# Usage: symbols_test.sh PACKAGE.deb SYMBOLS.deb
 set -eu
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT

@@ -9,7 +9,6 @@ Usage: install_test.py BUILD-DIR PREFIX VERSION CHANGELOG
 """
 import configparser
 import email.utils
-import gzip
 import os
 import shutil
 import struct
@@ -102,14 +101,14 @@ def check_metainfo(app_id):
 def check_manual_page(path):
     if not installed(path, "the manual page"):
         return
-    with gzip.open(os.path.join(prefix, path), "rt", encoding="utf-8") as page:
+    with open(os.path.join(prefix, path), encoding="utf-8") as page:
         title = page.readline()
     if not title.startswith(f'.TH PROJECT1 1 {date} "project1 {version}"'):
         faults.append(f"{path} is not for version {version} of {date}: {title.strip()}")
 
 
 check_metainfo("sk.project1.Project1")
-check_manual_page("share/man/man1/project1.1.gz")
+check_manual_page("share/man/man1/project1.1")
 for fault in faults:
     print(f"FAULT: {fault}")
 sys.exit(1 if faults else 0)

@@ -171,7 +171,8 @@ TEST_P(DebugLogRefuses, AnyTargetButARegularFileAndSaysWhyOnce) {
 const Refused kRefused[] = {
     {"planted_symlink",
      [](Targets& targets) {
-       ::symlink(targets.In("secret").c_str(), targets.In("planted.log").c_str());
+       EXPECT_EQ(::symlink(targets.In("secret").c_str(), targets.In("planted.log").c_str()), 0)
+           << "cannot plant the link";
        return targets.In("planted.log");
      },
      "Too many levels of symbolic links"},
