@@ -1,0 +1,42 @@
+#!/bin/bash
+# The Windows program under Wine: started, its window closed, and its failed
+# start-up. Wine draws its windows well only under a window manager, so each
+# scenario starts one. PROJECT1 and PROJECT1_WITHOUT_LAYOUT are the .exe
+# files, run with WINE (the runner and a prefix of the scenarios' own).
+# Usage: windows_test.sh SCENARIO (see lib.sh for the environment).
+source "$(dirname "$0")/lib.sh"
+
+scenario=$1
+
+start_window_manager
+# Wine shows every window of a prefix on the display its desktop process
+# started on, the first program's: each scenario has a Wine server of its own
+# for the prefix, which ends with the scenario and every Windows process it
+# serves, so that its desktop is on this scenario's display. A prefix made
+# afresh is filled in first, with Wine's services, which keep no output of
+# the scenario's open.
+$WINE wineserver --persistent </dev/null >/dev/null 2>&1
+at_exit="$WINE wineserver --kill"
+$WINE wineboot </dev/null >/dev/null 2>&1 || fail "Wine could not start in its prefix"
+case $scenario in
+  start_and_close)
+    start $WINE "$PROJECT1"
+    form=$(timeout=30 window Form1)
+    "$CLOSE_WINDOW" "$form"
+    expect_exit 0
+    ;;
+
+  start_up_failure)
+    # The report of the missing layout is a box named after the program; its
+    # OK ends the start with 217.
+    start $WINE "$PROJECT1_WITHOUT_LAYOUT"
+    box=$(timeout=30 window "$(basename "$PROJECT1_WITHOUT_LAYOUT" .exe)")
+    focus "$box"
+    xdotool key Return
+    expect_exit 217
+    ;;
+
+  *)
+    fail "unknown scenario $scenario"
+    ;;
+esac
