@@ -15,7 +15,7 @@ start_window_manager
 # serves, so that its desktop is on this scenario's display. A prefix made
 # afresh is filled in first, with Wine's services, which keep no output of
 # the scenario's open.
-$WINE wineserver --persistent </dev/null >/dev/null 2>&1
+$WINE wineserver --persistent </dev/null >/dev/null || fail "Wine's server did not start"
 at_exit="$WINE wineserver --kill"
 $WINE wineboot </dev/null >/dev/null 2>&1 || fail "Wine could not start in its prefix"
 case $scenario in
