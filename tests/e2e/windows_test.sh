@@ -1,6 +1,6 @@
 #!/bin/bash
-# The Windows program under Wine: started, its window closed, and its failed
-# start-up. Wine draws its windows well only under a window manager, so each
+# The Windows program under Wine: started, its window's client area the
+# layout's, the window closed, and its failed start-up. Wine draws its windows well only under a window manager, so each
 # scenario starts one. PROJECT1 and PROJECT1_WITHOUT_LAYOUT are the .exe
 # files, run with WINE (the runner and a prefix of the scenarios' own).
 # Usage: windows_test.sh SCENARIO (see lib.sh for the environment).
@@ -22,6 +22,10 @@ case $scenario in
   start_and_close)
     start $WINE "$PROJECT1"
     form=$(timeout=30 window Form1)
+    # The client area the layout gives; where the frame goes is Wine's and
+    # the window manager's to say.
+    size=$(xwininfo -id "$form" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+    [ "$size" = 432x678 ] || fail "the client area is $size, not 432x678"
     "$CLOSE_WINDOW" "$form"
     expect_exit 0
     ;;
