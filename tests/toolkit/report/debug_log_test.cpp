@@ -204,6 +204,9 @@ const Refused kRefused[] = {
     {"fifo_with_reader", [](Targets& targets) { return targets.FifoWithAReader("fifo"); },
      "not a regular file"},
     {"device", [](Targets&) { return std::string("/dev/full"); }, "not a regular file"},
+#else
+    // Windows' null device, whose name stands for it wherever a file is named.
+    {"null_device", [](Targets&) { return std::string("NUL"); }, "not a regular file"},
 #endif
     // Each in the words of the system's C library: Windows' refuses a folder
     // as having no permission, a name longer than a path may be as not
