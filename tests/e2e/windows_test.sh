@@ -1,6 +1,6 @@
 #!/bin/bash
 # The Windows program under Wine: started, its window's client area the
-# layout's, the window closed, and its failed start-up. Wine draws its windows well only under a window manager, so each
+# layout's, the window closed, a report cancelled, and its failed start-up. Wine draws its windows well only under a window manager, so each
 # scenario starts one. PROJECT1 and PROJECT1_WITHOUT_LAYOUT are the .exe
 # files, run with WINE (the runner and a prefix of the scenarios' own).
 # Usage: windows_test.sh SCENARIO (see lib.sh for the environment).
@@ -27,6 +27,18 @@ case $scenario in
     size=$(xwininfo -id "$form" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
     [ "$size" = 432x678 ] || fail "the client area is $size, not 432x678"
     "$CLOSE_WINDOW" "$form"
+    expect_exit 0
+    ;;
+
+  report_escape)
+    # A click of Button1 on empty entries brings up the report, a box named
+    # after the program; Escape there is its Cancel, which ends the program.
+    start $WINE "$PROJECT1"
+    form=$(timeout=30 window Form1)
+    focus "$form"
+    box=$(click_for_window "$form" Button1 "$(basename "$PROJECT1" .exe)")
+    focus "$box"
+    xdotool key Escape
     expect_exit 0
     ;;
 
