@@ -29,9 +29,11 @@ wait_for() {
 }
 
 # Starts a program in the background; its pid is in $pid. Nothing started
-# is left behind, however the script ends.
+# is left behind, however the script ends: what it started is killed, and
+# then the command in $at_exit runs, for what ends otherwise.
 started=()
-trap 'kill "${started[@]}" 2>/dev/null || true' EXIT
+at_exit=:
+trap 'kill "${started[@]}" 2>/dev/null || true; $at_exit' EXIT
 start() {
   "$@" &
   pid=$!

@@ -13,6 +13,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The resident memory is read from /proc, which a system that tells its page
+// size has (a Windows build has neither).
+#ifdef _SC_PAGESIZE
 namespace {
 
 // Resident memory in bytes.
@@ -73,3 +76,4 @@ TEST_F(MainWindowLongUse, ThousandsOfCalculationsAndReportsDoNotGrowTheMemory) {
 }
 
 }  // namespace
+#endif

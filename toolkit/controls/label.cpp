@@ -2,7 +2,10 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
 #include <algorithm>
 #include <cstdlib>
 
@@ -37,15 +40,36 @@ QSize TLabel::sizeHint() const {
   // A frame or a margin a layout gives the label lies around the text.
   if (text().isEmpty()) return {1, 1};
   // Rich text, where a layout asks for it, is laid out by Qt, which measures
-  // what it shows rather than the markup.
+  // what it shows rather than the markup, but reserves the leading below its
+  // last line too, a blank strip a plain label leaves out: the label ends
+  // its last line where a plain one would.
   const bool plain = textFormat() == Qt::PlainText ||
                      (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
-  if (!plain) return QLabel::sizeHint();
+  if (!plain) return QLabel::sizeHint() - QSize(0, BelowLastLine());
   const QFontMetrics metrics = fontMetrics();
   const int ink_right = metrics.tightBoundingRect(text()).right() + 1;
   const QSize text_size(std::max(metrics.horizontalAdvance(text()), ink_right), metrics.height());
   const QSize around = size() - contentsRect().size() + QSize(2 * margin(), 2 * margin());
   return text_size + around;
+}
+
+int TLabel::BelowLastLine() const {
+  QTextDocument document;
+  document.setDefaultFont(font());
+  document.setDocumentMargin(0);
+  if (textFormat() == Qt::MarkdownText) {
+    document.setMarkdown(text());
+  } else {
+    document.setHtml(text());
+  }
+  document.adjustSize();
+  const QTextLayout* layout = document.lastBlock().layout();
+  if (!layout || layout->lineCount() == 0) return 0;
+  // Qt gives the line its ascent, descent and leading together, rounded up;
+  // a plain label its ascent and descent, each rounded, as QFontMetrics does.
+  const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+  const qreal reserved = last.ascent() + last.descent() + std::max(last.leading(), qreal(0));
+  return qCeil(reserved) - (qRound(last.ascent()) + qRound(last.descent()));
 }
 
 void TLabel::changeEvent(QEvent* event) {

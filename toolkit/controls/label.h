@@ -41,4 +41,7 @@ class TLabel : public QLabel, public Clickable {
 
  private:
   void FitText();
+  // The pixels Qt's rich text gives the label's last line beyond what a plain
+  // label gives a line of its font: the leading below it, and its rounding.
+  int BelowLastLine() const;
 };

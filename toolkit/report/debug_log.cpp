@@ -32,7 +32,10 @@ namespace {
 
 #ifdef _WIN32
 // Opening a plain path on Windows meets no FIFO, terminal or symbolic link.
-constexpr int kGuardFlags = 0;
+// The record's bytes are written as they are, each line ending in LF as on
+// every other system, rather than translated as a text file's; and the file
+// stays out of any program the process starts.
+constexpr int kGuardFlags = O_BINARY | O_NOINHERIT;
 #else
 constexpr int kGuardFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 #endif

@@ -23,18 +23,33 @@ TEST(Label, FitsItsTextAgainWhenItsFontChanges) {
 }
 
 // A layout may ask for rich text: the label fits the text it shows, not its
-// markup.
+// markup, in the default face and in one whose lines have leading, a blank
+// strip below each that Qt's rich text reserves and a plain label leaves out.
 TEST(Label, WithRichTextFitsWhatItShows) {
-  TLabel bold;
-  QFont font = bold.font();
-  font.setBold(true);
-  bold.setFont(font);
-  bold.SetCaption(u"Objem"_s);
-  for (const Qt::TextFormat format : {Qt::RichText, Qt::AutoText}) {
-    TLabel rich;
-    rich.setTextFormat(format);
-    rich.SetCaption(u"<b>Objem</b>"_s);
-    EXPECT_EQ(rich.size(), bold.size()) << "text format " << format;
+  for (const char* family : {"", "DejaVu Math TeX Gyre"}) {
+    SCOPED_TRACE(*family ? family : "the default face");
+    QFont font = TLabel().font();
+    if (*family) font.setFamily(QString::fromUtf8(family));
+    TLabel bold;
+    QFont bold_font = font;
+    bold_font.setBold(true);
+    bold.setFont(bold_font);
+    bold.SetCaption(u"Objem"_s);
+    if (*family) {
+      ASSERT_GT(bold.fontMetrics().leading(), 0) << "a face without leading";
+    }
+    for (const Qt::TextFormat format : {Qt::RichText, Qt::AutoText}) {
+      TLabel rich;
+      rich.setFont(font);
+      rich.setTextFormat(format);
+      rich.SetCaption(u"<b>Objem</b>"_s);
+      EXPECT_EQ(rich.height(), bold.height()) << "text format " << format;
+      // Plain text's own rule, a last glyph's edge past its advance widening
+      // the label, is met in the default face only where the face has it.
+      if (!*family) {
+        EXPECT_EQ(rich.width(), bold.width()) << "text format " << format;
+      }
+    }
   }
 }
 

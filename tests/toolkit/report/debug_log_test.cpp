@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,21 @@
 #include "table.h"
 
 using namespace Qt::StringLiterals;
+
+// Where opening can refuse to follow a link, the system has POSIX's kinds of
+// file (FIFOs, symbolic links any process plants, devices) and its modes,
+// which the log is guarded against and created with.
+#ifdef O_NOFOLLOW
+#define PROJECT1_POSIX_FILES 1
+#else
+#define PROJECT1_POSIX_FILES 0
+#endif
+// The program's back-traces come from the C library's, where it has them.
+#if __has_include(<execinfo.h>)
+#define PROJECT1_BACK_TRACES 1
+#else
+#define PROJECT1_BACK_TRACES 0
+#endif
 
 // Outside any anonymous namespace, so that the program exports its name for
 // the back-trace to show.
@@ -48,6 +65,7 @@ TEST(DebugLog, GetsEachRecordWithABackTraceThatNamesItsFunctions) {
 
   const QStringList records = Records(path);
   ASSERT_EQ(records.size(), 2);
+#if PROJECT1_BACK_TRACES
   for (const QString& record : records) {
     const QStringList lines = record.split(u'\n');
     EXPECT_TRUE(lines.at(1).startsWith(u"  #0 "_s)) << "no back-trace";
@@ -58,14 +76,17 @@ TEST(DebugLog, GetsEachRecordWithABackTraceThatNamesItsFunctions) {
     EXPECT_EQ(lines.filter(frame).size(), lines.size() - 1) << record.toStdString();
     EXPECT_TRUE(record.contains(u" WriteFromANamedFunction("_s)) << record.toStdString();
   }
+#endif
   EXPECT_EQ(records.front().split(u'\n').front(), u"first"_s);
   EXPECT_EQ(records.back().split(u'\n').front(), u"second"_s);
+#if PROJECT1_POSIX_FILES
   // Read and written by its owner alone, as 0600.
   const QFileDevice::Permissions kOwnerAlone = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                QFileDevice::ReadUser | QFileDevice::WriteUser;
   EXPECT_EQ(QFileInfo(path).permissions(), kOwnerAlone)
       << "permissions 0x" << std::hex << QFileInfo(path).permissions().toInt() << ", not 0x"
       << kOwnerAlone.toInt();
+#endif
 }
 
 TEST(DebugLog, EscapesControlCharactersSoThatNoTextStartsARecordOfItsOwn) {
@@ -123,6 +144,7 @@ class Targets {
     if (file.open(QIODevice::WriteOnly)) file.write(content.data(), qint64(content.size()));
     return In(name);
   }
+#if PROJECT1_POSIX_FILES
   std::string Fifo(const std::string& name) const {
     ::mkfifo(In(name).c_str(), 0666);
     return In(name);
@@ -132,6 +154,7 @@ class Targets {
     readers_.push_back(::open(Fifo(name).c_str(), O_RDWR | O_NONBLOCK));
     return In(name);
   }
+#endif
 
  private:
   QTemporaryDir folder_;
@@ -141,7 +164,7 @@ class Targets {
 struct Refused {
   table::Tag tag;
   std::string (*plant)(Targets&);  // the log's path
-  const char* reason;
+  std::string reason;
 };
 
 class DebugLogRefuses : public testing::TestWithParam<Refused> {};
@@ -169,6 +192,7 @@ TEST_P(DebugLogRefuses, AnyTargetButARegularFileAndSaysWhyOnce) {
 }
 
 const Refused kRefused[] = {
+#if PROJECT1_POSIX_FILES
     {"planted_symlink",
      [](Targets& targets) {
        EXPECT_EQ(::symlink(targets.In("secret").c_str(), targets.In("planted.log").c_str()), 0)
@@ -181,15 +205,23 @@ const Refused kRefused[] = {
     {"fifo_with_reader", [](Targets& targets) { return targets.FifoWithAReader("fifo"); },
      "not a regular file"},
     {"device", [](Targets&) { return std::string("/dev/full"); }, "not a regular file"},
-    {"directory", [](Targets& targets) { return targets.In(""); }, "Is a directory"},
+#else
+    // Windows' null device, whose name stands for it wherever a file is named.
+    {"null_device", [](Targets&) { return std::string("NUL"); }, "not a regular file"},
+#endif
+    // Each in the words of the system's C library: Windows' refuses a folder
+    // as having no permission, a name longer than a path may be as not
+    // found, and a control character in a name as invalid.
+    {"directory", [](Targets& targets) { return targets.In(""); },
+     std::strerror(PROJECT1_POSIX_FILES ? EISDIR : EACCES)},
     {"missing_folder", [](Targets& targets) { return targets.In("missing/debug.log"); },
-     "No such file or directory"},
+     std::strerror(ENOENT)},
     {"very_long_name", [](Targets& targets) { return targets.In(std::string(300, 'a')); },
-     "File name too long"},
+     std::strerror(PROJECT1_POSIX_FILES ? ENAMETOOLONG : ENOENT)},
     // Named with its escape sequence escaped, so that it cannot retitle the terminal.
     {"control_characters_in_the_name",
      [](Targets& targets) { return targets.In("missing\x1b]0;t\a/debug.log"); },
-     "No such file or directory"},
+     std::strerror(PROJECT1_POSIX_FILES ? ENOENT : EINVAL)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Targets, DebugLogRefuses, testing::ValuesIn(kRefused), table::TagName());

@@ -1,0 +1,58 @@
+#!/bin/bash
+# The Windows program under Wine: started, its window's client area the
+# layout's, the window closed, a report cancelled, and its failed start-up. Wine draws its windows well only under a window manager, so each
+# scenario starts one. PROJECT1 and PROJECT1_WITHOUT_LAYOUT are the .exe
+# files, run with WINE (the runner and a prefix of the scenarios' own).
+# Usage: windows_test.sh SCENARIO (see lib.sh for the environment).
+source "$(dirname "$0")/lib.sh"
+
+scenario=$1
+
+start_window_manager
+# Wine shows every window of a prefix on the display its desktop process
+# started on, the first program's: each scenario has a Wine server of its own
+# for the prefix, which ends with the scenario and every Windows process it
+# serves, so that its desktop is on this scenario's display. A prefix made
+# afresh is filled in first, with Wine's services, which keep no output of
+# the scenario's open.
+$WINE wineserver --persistent </dev/null >/dev/null || fail "Wine's server did not start"
+at_exit="$WINE wineserver --kill"
+$WINE wineboot </dev/null >/dev/null 2>&1 || fail "Wine could not start in its prefix"
+case $scenario in
+  start_and_close)
+    start $WINE "$PROJECT1"
+    form=$(timeout=30 window Form1)
+    # The client area the layout gives; where the frame goes is Wine's and
+    # the window manager's to say.
+    size=$(xwininfo -id "$form" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+    [ "$size" = 432x678 ] || fail "the client area is $size, not 432x678"
+    "$CLOSE_WINDOW" "$form"
+    expect_exit 0
+    ;;
+
+  report_escape)
+    # A click of Button1 on empty entries brings up the report, a box named
+    # after the program; Escape there is its Cancel, which ends the program.
+    start $WINE "$PROJECT1"
+    form=$(timeout=30 window Form1)
+    focus "$form"
+    box=$(click_for_window "$form" Button1 "$(basename "$PROJECT1" .exe)")
+    focus "$box"
+    xdotool key Escape
+    expect_exit 0
+    ;;
+
+  start_up_failure)
+    # The report of the missing layout is a box named after the program; its
+    # OK ends the start with 217.
+    start $WINE "$PROJECT1_WITHOUT_LAYOUT"
+    box=$(timeout=30 window "$(basename "$PROJECT1_WITHOUT_LAYOUT" .exe)")
+    focus "$box"
+    xdotool key Return
+    expect_exit 217
+    ;;
+
+  *)
+    fail "unknown scenario $scenario"
+    ;;
+esac
