@@ -8,8 +8,11 @@ case $2 in
   undefined) report="runtime error: signed integer overflow" ;;
 esac
 code=0
-env -u ASAN_OPTIONS -u UBSAN_OPTIONS -u LSAN_OPTIONS "$1" "$2" 2>stderr.txt || code=$?
-cat stderr.txt
-grep -q "$report" stderr.txt || { echo "FAIL: no \"$report\"" >&2; exit 1; }
+said=$(env -u ASAN_OPTIONS -u UBSAN_OPTIONS -u LSAN_OPTIONS "$1" "$2" 2>&1) || code=$?
+echo "$said"
+case $said in
+  *"$report"*) ;;
+  *) echo "FAIL: no \"$report\"" >&2 && exit 1 ;;
+esac
 [ "$code" -ne 0 ] || { echo "FAIL: the $2 sanitizer reported the fault and let the program go on" >&2; exit 1; }
 echo "the $2 sanitizer stopped the program with exit code $code"
