@@ -68,7 +68,12 @@ steps 'start sh -c "exit 3"; expect_exit 3' || fail "exit code 3 not seen: $(cat
 ! steps 'start sh -c "exit 3"; expect_exit 0' || fail "exit code 3 taken for 0"
 grep -q "exit code 3, expected 0" stderr.txt || fail "$(cat stderr.txt)"
 
-# However the script ends, what it started ends with it.
-! steps 'start sleep 60; echo "$pid" >pid; false' || fail "the script did not fail"
+# However the script ends, what it started ends with it; once it runs, since
+# a signal that reaches bash's child before it starts the program is lost.
+! steps 'start sleep 60
+  echo "$pid" >pid
+  sleeping() { [ "$(cat "/proc/$pid/comm")" = sleep ]; }
+  poll sleeping
+  false' || fail "the script did not fail"
 wait_for "a program started was left running when the script ended" gone
 echo "the steps kept only settled screenshots, checked exit codes and left nothing behind"
