@@ -1,8 +1,9 @@
 #!/bin/bash
 # tools/window.sh's steps with stand-ins for the program and its window: a
 # screenshot is kept only once the window is painted and two in a row agree,
-# a program that does not end is killed and said to, the exit code checked is
-# the one the program ended with, and nothing started outlives the script.
+# a program that ends before showing its window is said to, one that does not
+# end is killed and said to, the exit code checked is the one the program
+# ended with, and nothing started outlives the script.
 # Needs no display: `import` gives the frames of a window that is not there.
 # Usage: window_steps_test.sh SCRATCH-DIR
 source "$(dirname "$0")/../../tools/window.sh"
@@ -55,6 +56,13 @@ blank,blank,a,a -     yes a
 a,b             -     no  -
 a,b,b           a     yes b
 EOF
+
+# A program that ends without showing its window is said to have, at once;
+# here no window is ever found.
+! steps 'xdotool() { :; }
+  start true
+  window Form1' || fail "a window was found where there is none"
+grep -q "the program ended before showing Form1" stderr.txt || fail "$(cat stderr.txt)"
 
 # A program that does not end is killed there and then, and the step fails
 # saying so.
