@@ -170,7 +170,9 @@ case $scenario in
     # Where the screen is shorter than the window, the window is made as tall
     # as the screen and its contents scroll inside it: a calculation made with
     # the keyboard alone shows the results, and what the window shows is a
-    # part of the whole window, as it shows on a larger screen.
+    # part of the whole window, as it shows on a larger screen. What an
+    # earlier run left must not stand in for this run's pictures.
+    rm -f whole.png scrolled.png view.png
     whole=$REFERENCES/calculated.png
     if [ "$scenario" = window_at_scale_1_5_on_1366x768_screen ]; then
       export QT_SCALE_FACTOR=1.5

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QProxyStyle>
 #include <QTest>
 #include <fstream>
 
+#include "buttons_with_icons.h"
 #include "main_window_fixture.h"
 #include "next_report.h"
 
@@ -25,17 +25,6 @@ long ResidentBytes() {
   std::ifstream("/proc/self/statm") >> pages >> resident;
   return resident * sysconf(_SC_PAGESIZE);
 }
-
-// Buttons with icons, as a Unix desktop shows them; the offscreen platform
-// shows none.
-class ButtonsWithIcons : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returned) const override {
-    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
-    return QProxyStyle::styleHint(hint, option, widget, returned);
-  }
-};
 
 // A suite of its own: tens of seconds, which the main window's quick tests,
 // selected as MainWindow.*, leave out.

@@ -94,6 +94,9 @@ const Placement kPlacements[] = {
      {0, 0, 1280, 720},
      2,
      {848, 42, 432, 678}},
+    // Its one pixel is rounded to two device pixels, past the screen's one:
+    // the window keeps it all the same, never made empty.
+    {"one_pixel_screen_keeps_a_pixel", {0, 0, 10, 10}, {0, 0, 1, 1}, 1.5, {0, 0, 1, 1}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Frames, PlacedOnScreenTest, testing::ValuesIn(kPlacements),

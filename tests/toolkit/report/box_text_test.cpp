@@ -209,7 +209,11 @@ TEST_P(LongReport, ShowsTheWholeMessageWrappedInABoxOnTheScreen) {
     ASSERT_TRUE(visible.contains(mark));
     EXPECT_TRUE(text.startsWith(visible.first(visible.indexOf(mark))));
     EXPECT_TRUE(text.endsWith(visible.sliced(visible.indexOf(mark) + mark.size())));
-    // With room for a title bar, one more line would not fit.
+    // It leaves room for a title bar, and with that room one more line would
+    // not fit.
+    EXPECT_LE(seen.box.height() + seen.title_bar, seen.screen.height())
+        << "no room for a " << seen.title_bar << "-pixel title bar: a " << seen.box.height()
+        << "-pixel box on a " << seen.screen.height() << "-pixel screen";
     EXPECT_GT(seen.frame.height() + seen.title_bar + seen.line_spacing, seen.screen.height())
         << "shortened more than the screen needs: a " << seen.frame.height() << "-pixel box, a "
         << seen.title_bar << "-pixel title bar and " << seen.line_spacing << "-pixel lines on a "

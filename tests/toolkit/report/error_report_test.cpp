@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QMessageBox>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "base/exception.h"
+#include "buttons_with_icons.h"
 #include "next_report.h"
 #include "qt_printers.h"
 #include "toolkit/report/error_box.h"
@@ -71,6 +79,42 @@ TEST(ReportBox, GoesWithItsWindowAndIsAnsweredCancel) {
   EXPECT_FALSE(ShowReportBox(u"text"_s, u"title"_s));
   EXPECT_TRUE(report.shown);
   EXPECT_FALSE(ReportBoxShown());
+}
+
+// The buttons' icons, where the style shows any, are the style's own, made
+// once for every report; where it shows none, the buttons have none.
+TEST(ReportBox, ButtonsHaveTheStylesIconsMadeOnceWhereItShowsThem) {
+  const auto icons_shown = [] {
+    std::vector<QIcon> icons;
+    NextReport report(Qt::Key_Return, [&icons] {
+      const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      for (auto which : {QMessageBox::Ok, QMessageBox::Cancel}) {
+        icons.push_back(box->button(which)->icon());
+      }
+    });
+    ShowReportBox(u"text"_s, u"title"_s);
+    EXPECT_TRUE(report.shown);
+    return icons;
+  };
+  for (const QIcon& icon : icons_shown()) EXPECT_TRUE(icon.isNull());
+
+  const QString style = QApplication::style()->name();
+  QApplication::setStyle(new ButtonsWithIcons);
+  const std::vector<QIcon> first = icons_shown();
+  const std::vector<QIcon> second = icons_shown();
+  std::vector<QImage> styles;
+  for (auto which : {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton}) {
+    styles.push_back(QApplication::style()->standardIcon(which).pixmap(16).toImage());
+  }
+  QApplication::setStyle(style);
+  ASSERT_EQ(first.size(), styles.size());
+  ASSERT_EQ(second.size(), styles.size());
+  for (std::size_t i = 0; i < styles.size(); ++i) {
+    SCOPED_TRACE(i == 0 ? "OK" : "Cancel");
+    EXPECT_FALSE(styles[i].isNull());
+    EXPECT_EQ(first[i].pixmap(16).toImage(), styles[i]) << "not the style's icon";
+    EXPECT_EQ(first[i].cacheKey(), second[i].cacheKey()) << "an icon made again for a new box";
+  }
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#!/bin/sh
+# cmake/format.cmake in a scratch git repository of SCRATCH-DIR's, with the
+# checkout's .clang-format: `check-format` fails on a source not formatted in
+# any of the folders it covers, `format` formats it in place, and a tree
+# configured with the hook has git refuse an unformatted commit (as
+# format_hook_test.sh shows there).
+# Usage: format_targets_test.sh SOURCE-DIR SCRATCH-DIR
+set -eu
+source=$(cd "$1" && pwd)
+rm -rf "$2"
+mkdir -p "$2"
+cd "$2"
+git init -q .
+cp "$source/.clang-format" .
+cat >CMakeLists.txt <<EOT
+cmake_minimum_required(VERSION 3.25)
+project(scratch NONE)
+include($source/cmake/format.cmake)
+EOT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+cmake -S . -B build -DPROJECT1_FORMAT_HOOK=ON >configure.txt 2>&1 || fail "$(cat configure.txt)"
+target() { cmake --build build --target "$1" >build.txt 2>&1; }
+
+for file in base/a.cpp calc/b.h toolkit/room/c.cpp src/d.h tests/room/e.cpp bench/f.h; do
+  mkdir -p "$(dirname "$file")"
+  printf 'int  x ;\n' >"$file"
+  ! target check-format || fail "check-format passed $file unformatted"
+  target format || fail "$(cat build.txt)"
+  [ "$(cat "$file")" = "int x;" ] || fail "format did not format $file: $(cat "$file")"
+  target check-format || fail "check-format failed on $file formatted: $(cat build.txt)"
+  rm "$file"
+done
+echo "check-format found and format formatted an unformatted source in every folder"
+"$source/tests/format_hook_test.sh" . hook
