@@ -136,8 +136,9 @@ class Targets {
     for (const int reader : readers_) ::close(reader);
   }
 
+  // As bytes, which a name may hold outside UTF-8.
   std::string In(const std::string& name) const {
-    return folder_.filePath(u""_s).toStdString() + name;
+    return folder_.path().toStdString() + '/' + name;
   }
   std::string File(const std::string& name, const std::string& content) const {
     QFile file(QString::fromStdString(In(name)));
