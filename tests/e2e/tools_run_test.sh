@@ -19,7 +19,9 @@ session=$!
 wait "$session" || code=$?
 cat stdout.txt stderr.txt
 [ "$code" -eq 0 ] || fail "tools/run ended with exit code $code"
-left=$(pgrep -s "$session" -a || true)
+# An ended process not yet reaped, as a sanitizer's symbolizer may be for a
+# moment, runs no more.
+left=$(ps -s "$session" -o stat=,pid=,args= | awk '$1 !~ /^Z/' || true)
 [ -z "$left" ] || fail "tools/run left running: $left"
 grep -q "its window is saved in $screenshot" stdout.txt || fail "tools/run did not say where the window is saved"
 
