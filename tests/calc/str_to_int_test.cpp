@@ -43,6 +43,8 @@ const Accepted kAccepted[] = {
     {"zeros_only_keep_the_last", "000", 0},
     {"dollar_hex", "$1F", 31},
     {"lowercase_hex_digits", "$ff", 255},
+    {"every_capital_hex_letter", "$ABCDEF", 0xABCDEF},
+    {"every_small_hex_letter", "$abcdef", 0xABCDEF},
     {"x_hex", "x1F", 31},
     {"capital_x_hex", "X1F", 31},
     {"zero_x_hex", "0x10", 16},
