@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <utility>
 
 #include "qt_printers.h"
 
@@ -38,11 +39,14 @@ TEST(Label, WithRichTextFitsWhatItShows) {
     if (*family) {
       ASSERT_GT(bold.fontMetrics().leading(), 0) << "a face without leading";
     }
-    for (const Qt::TextFormat format : {Qt::RichText, Qt::AutoText}) {
+    const std::pair<Qt::TextFormat, QString> kMarkups[] = {{Qt::RichText, u"<b>Objem</b>"_s},
+                                                           {Qt::AutoText, u"<b>Objem</b>"_s},
+                                                           {Qt::MarkdownText, u"**Objem**"_s}};
+    for (const auto& [format, markup] : kMarkups) {
       TLabel rich;
       rich.setFont(font);
       rich.setTextFormat(format);
-      rich.SetCaption(u"<b>Objem</b>"_s);
+      rich.SetCaption(markup);
       EXPECT_EQ(rich.height(), bold.height()) << "text format " << format;
       // Plain text's own rule, a last glyph's edge past its advance widening
       // the label, is met in the default face only where the face has it.
