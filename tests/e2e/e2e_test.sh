@@ -115,10 +115,7 @@ case $scenario in
     wait_for "the report did not take the keyboard focus" has_focus "$box"
     xdotool key Return
     wait_for "the window did not take the keyboard focus back from the report" has_focus "$form"
-    xdotool key Tab type 2
-    xdotool key Tab type 3
-    xdotool key Tab type 4
-    xdotool key Tab Return
+    calculate_2_3_4_by_keyboard
     like_reference "$form" calculated
     "$CLOSE_WINDOW" "$form"
     expect_exit 0
@@ -140,10 +137,7 @@ case $scenario in
     xdotool windowactivate --sync "$form"
     wait_for "the minimised window did not come back" window_is_up Form1
     wait_for "the restored window did not take the keyboard focus" has_focus "$form"
-    xdotool key Tab type 2
-    xdotool key Tab type 3
-    xdotool key Tab type 4
-    xdotool key Tab Return
+    calculate_2_3_4_by_keyboard
     like_reference "$form" calculated
     "$CLOSE_WINDOW" "$form"
     expect_exit 0

@@ -86,6 +86,15 @@ type_into() {
       "\"$(entry_text)\": $2 did not get the focus, or not the keys"
 }
 
+# From the button, with the focus where it is at start: each entry in its
+# turn, then the button, whose Enter calculates.
+calculate_2_3_4_by_keyboard() {
+  xdotool key Tab type 2
+  xdotool key Tab type 3
+  xdotool key Tab type 4
+  xdotool key Tab Return
+}
+
 # Draws $1 (named $2), the screenshot $3 and their difference $4 side by side,
 # each named under it, as $5.
 comparison_picture() {

@@ -83,15 +83,6 @@ one_wrong_character() {
   printf '%*s' $(($1 - half - 1)) '' | tr ' ' 7
 }
 
-# From the button, with the focus where it is at start: each entry in its
-# turn, then the button, whose Enter calculates.
-calculate_2_3_4_by_keyboard() {
-  xdotool key Tab type 2
-  xdotool key Tab type 3
-  xdotool key Tab type 4
-  xdotool key Tab Return
-}
-
 # Fails unless every text drawn in the areas "X Y W H" given on standard input
 # of screenshot $1 has a contrast of at least 4.5 : 1 with its background.
 expect_readable() {
