@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QTest>
 #include <utility>
 
@@ -55,6 +56,24 @@ TEST(Label, WithRichTextFitsWhatItShows) {
       }
     }
   }
+}
+
+// A Markdown code span is shown in the fixed-pitch face, whose lines have no
+// leading: in a label whose own face has leading, the label fits the line of
+// the face it shows, not of its own.
+TEST(Label, WithMarkdownCodeFitsTheFaceItShows) {
+  QFont font = TLabel().font();
+  font.setFamily(u"DejaVu Math TeX Gyre"_s);
+  TLabel fixed;
+  fixed.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  fixed.SetCaption(u"Objem"_s);
+  TLabel code;
+  code.setFont(font);
+  ASSERT_GT(code.fontMetrics().leading(), 0) << "a face without leading";
+  ASSERT_EQ(fixed.fontMetrics().leading(), 0) << "a fixed-pitch face with leading";
+  code.setTextFormat(Qt::MarkdownText);
+  code.SetCaption(u"`Objem`"_s);
+  EXPECT_EQ(code.height(), fixed.height());
 }
 
 // A label taller than its text, as a layout's minimum size may make it,
