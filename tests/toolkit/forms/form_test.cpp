@@ -69,6 +69,7 @@ TEST(Form, RefusesALayoutThatDoesNotFitItsClass) {
   EXPECT_EQ(CreationError<TMissingControlForm>(),
             "TMissingControlForm.Button2 is not in the layout description");
   EXPECT_EQ(CreationError<TWrongKindForm>(), "TWrongKindForm.Button1 is a TButton, not a TEdit");
+  EXPECT_EQ(CreationError<TNotAControlForm>(), "TNotAControlForm.Button1 is not a control");
   EXPECT_EQ(CreationError<TUnknownHandlerForm>(),
             "Button1.OnClick: TUnknownHandlerForm has no handler Button9Click");
   EXPECT_EQ(CreationError<TUnclickableForm>(), "Edit1.OnClick: the control has no click event");

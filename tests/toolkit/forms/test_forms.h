@@ -43,6 +43,15 @@ class TWrongKindForm : public TForm {
   TEdit* Button1 = nullptr;
 };
 
+// Declares as a number what its layout description makes a button.
+class TNotAControlForm : public TForm {
+  Q_OBJECT
+  Q_PROPERTY(int Button1 MEMBER Button1)
+
+ public:
+  int Button1 = 0;
+};
+
 // Its layout description binds a click to a handler it does not have.
 class TUnknownHandlerForm : public TForm {
   Q_OBJECT
