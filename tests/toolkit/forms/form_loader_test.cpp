@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPixmap>
 #include <QScopeGuard>
 
@@ -357,6 +358,33 @@ TEST(LayoutLoader, LoadsNoDesignerPlugin) {
             "Layout description :/forms/TBAREFORM: QFormBuilder was unable to create a widget of "
             "the class 'PluginOnlyWidget'.");
   EXPECT_EQ(QCoreApplication::libraryPaths(), plugin_folders);
+}
+
+// What is said below a warning while a layout loads, such as Qt's debug
+// output where the user turns it on, is passed on: no complaint about the
+// layout.
+TEST(LayoutLoader, PassesOnWhatIsSaidBelowAWarning) {
+  struct SaysAChildIsAdded : QObject {
+    bool said = false;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+      if (event->type() == QEvent::ChildAdded && !said) {
+        said = true;
+        qDebug("a child added");
+        qInfo("a child added");
+      }
+      return false;
+    }
+  };
+  static std::vector<QtMsgType> passed_on;
+  passed_on.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext&, const QString&) { passed_on.push_back(type); });
+  const auto put_back = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+  TBareForm form;
+  SaysAChildIsAdded says;
+  form.installEventFilter(&says);
+  EXPECT_EQ(Load(form, Description("  <widget class=\"TLabel\" name=\"Label1\"/>")), "loaded");
+  EXPECT_EQ(passed_on, (std::vector<QtMsgType>{QtDebugMsg, QtInfoMsg}));
 }
 
 }  // namespace
