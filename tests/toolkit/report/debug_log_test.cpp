@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -236,5 +238,47 @@ TEST(DebugLog, IsWrittenUnderTheBytesOfItsName) {
   ASSERT_EQ(::stat(path.c_str(), &status), 0) << "no log under the name's own bytes";
   EXPECT_GT(status.st_size, 0);
 }
+
+#if PROJECT1_POSIX_FILES
+// Started with its standard input closed, as a service may start it, the
+// program opens its log as the first descriptor free, 0, and writes it all
+// the same.
+TEST(DebugLog, IsWrittenWhenItIsOpenedAsDescriptorZero) {
+  Targets targets;
+  const int input = ::dup(STDIN_FILENO);
+  ASSERT_GE(input, 0);
+  ::close(STDIN_FILENO);
+  WriteDebugLog(targets.In("debug.log"), u"line"_s, u"program"_s);
+  ::dup2(input, STDIN_FILENO);
+  ::close(input);
+  const QStringList records = Records(QString::fromStdString(targets.In("debug.log")));
+  ASSERT_EQ(records.size(), 1);
+  EXPECT_EQ(records.front().section(u'\n', 0, 0), u"line"_s);
+}
+
+// A limit on the size of files reached part of the way through a record, after
+// a first write that took one byte, is named in the system's words. (The
+// limit leaves room for what is said on standard error, which the test
+// catches in a file.)
+TEST(DebugLog, SaysWhyWhenALimitCutsARecordShort) {
+  Targets targets;
+  const std::string path = targets.File("debug.log", std::string(1000, '.'));
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  struct rlimit one_byte = before;
+  one_byte.rlim_cur = 1001;
+  const auto previous_signal = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &one_byte), 0);
+  testing::internal::CaptureStderr();
+  WriteDebugLog(path, u"line"_s, u"program"_s);
+  const std::string said = testing::internal::GetCapturedStderr();
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previous_signal);
+  EXPECT_EQ(said, "program: cannot write the debug log \"" +
+                      Escaped(QString::fromLocal8Bit(path)).toStdString() +
+                      "\": " + std::strerror(EFBIG) + "\n");
+  EXPECT_EQ(QFileInfo(QString::fromStdString(path)).size(), 1001);
+}
+#endif
 
 }  // namespace
