@@ -24,6 +24,19 @@ TEST(Label, FitsItsTextAgainWhenItsFontChanges) {
   EXPECT_GT(label.height(), before.height());
 }
 
+// Rich text, which Qt measures, fits again too.
+TEST(Label, WithRichTextFitsItAgainWhenItsFontChanges) {
+  TLabel label;
+  label.setTextFormat(Qt::RichText);
+  label.SetCaption(u"<b>Objem</b>"_s);
+  const QSize before = label.size();
+  QFont larger = label.font();
+  larger.setPixelSize(40);
+  label.setFont(larger);
+  EXPECT_GT(label.height(), before.height());
+  EXPECT_GT(label.width(), before.width());
+}
+
 // A layout may ask for rich text: the label fits the text it shows, not its
 // markup, in the default face and in one whose lines have leading, a blank
 // strip below each that Qt's rich text reserves and a plain label leaves out.
