@@ -105,6 +105,17 @@ case $scenario in
     ends_saying "cannot show a window: the display has no screen" \
       QT_QPA_PLATFORM="offscreen:configfile=$OUT/no_screens.json"
 
+    # A platform Qt cannot find is no display's failure: Qt's own fatal words
+    # reach standard error before it aborts, with what it warned of first.
+    code=0
+    "${no_x[@]}" QT_QPA_PLATFORM=nonexistent timeout 20 "$PROJECT1" 2>stderr.txt || code=$?
+    [ "$code" -eq 134 ] || fail "an unknown platform: exit code $code, not Qt's abort: $(cat stderr.txt)"
+    [ "$(head -n 1 stderr.txt)" = 'qt.qpa.plugin: Could not find the Qt platform plugin "nonexistent" in ""' ] ||
+      fail "an unknown platform: Qt's warning is not said first: $(cat stderr.txt)"
+    grep -q "no Qt platform plugin could be initialized" stderr.txt ||
+      fail "an unknown platform: Qt's fatal message is not said: $(cat stderr.txt)"
+    echo "an unknown platform: Qt's own words, then its abort"
+
     # Where Qt has another platform to fall back on, the program starts on
     # it: once Qt is up it passes on what it said on the way.
     start "${no_x[@]}" QT_QPA_PLATFORM="xcb;offscreen" DISPLAY=":$free" "$PROJECT1" 2>stderr.txt
