@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
+#include <QTimer>
+
 namespace {
 
 // A program whose start-up creates no window has nothing to wait for: it
@@ -17,6 +20,25 @@ TEST(Application, WithoutAWindowEndsAtOnceWithZero) {
   };
   EXPECT_EQ(application.Main(1, argv, startup), 0);
   EXPECT_TRUE(ran);
+}
+
+// Of two endings chosen, the first holds.
+TEST(Application, TheFirstEndingChosenHolds) {
+  TApplication application;
+  application.Terminate(5);
+  application.Terminate(7);
+  EXPECT_EQ(application.Exec(), 5);
+}
+
+// An ending chosen while no event loop runs ends the next Exec before it
+// starts, and no other loop: a box's own loop, run later, runs as usual.
+TEST(Application, AnEndingChosenBeforeTheLoopRunsEndsNoOtherLoop) {
+  TApplication application;
+  application.Terminate(5);
+  EXPECT_EQ(application.Exec(), 5);
+  QEventLoop loop;
+  QTimer::singleShot(0, &loop, [&loop] { loop.exit(3); });
+  EXPECT_EQ(loop.exec(), 3);
 }
 
 }  // namespace
