@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
+
+#include "../forms/test_forms.h"
 
 namespace {
 
@@ -20,6 +23,22 @@ TEST(Application, WithoutAWindowEndsAtOnceWithZero) {
   };
   EXPECT_EQ(application.Main(1, argv, startup), 0);
   EXPECT_TRUE(ran);
+}
+
+// Its windows go before Main returns, while whatever they use is still
+// there, not at the program's exit.
+TEST(Application, DestroysItsWindowsBeforeMainReturns) {
+  TApplication application;
+  char name[] = "program";
+  char* argv[] = {name, nullptr};
+  QPointer<TClickForm> created;
+  const auto startup = [&] {
+    TClickForm* form = nullptr;
+    application.CreateForm(form);
+    created = form;
+  };
+  EXPECT_EQ(application.Main(1, argv, startup), 0);
+  EXPECT_TRUE(created.isNull());
 }
 
 // Of two endings chosen, the first holds.
