@@ -93,6 +93,17 @@ TEST(Form, InsideAnotherWidgetStaysWhereItIsPutAndKeepsLeftAndTop) {
   EXPECT_EQ(form.Top(), 178);
 }
 
+// A form of no layout has no controls to make room for: it is shown at the
+// size it is given, even none at all.
+TEST(Form, WithoutALayoutIsShownAtTheSizeItIsGiven) {
+  for (const QSize size : {QSize(300, 200), QSize(0, 100)}) {
+    TBareForm form;
+    form.resize(size);
+    form.show();
+    EXPECT_EQ(form.size(), size);
+  }
+}
+
 // A form widens only for a control that would reach past its edge: one that
 // just fits leaves it, even where the user has moved it partly off the screen.
 TEST(Form, ForAControlThatJustFitsStaysWhereTheUserPutIt) {
