@@ -121,6 +121,24 @@ case $scenario in
     expect_exit 0
     ;;
 
+  selection_pasted_by_middle_click)
+    # As on any X desktop, a middle click in an entry pastes the text another
+    # program has selected.
+    start "$PROJECT1"
+    form=$(window Form1)
+    focus "$form"
+    printf 42 | xclip -selection primary -quiet -i >/dev/null 2>&1 &
+    remember "$!"
+    selection_owned() { xclip -selection primary -o -t TARGETS >/dev/null 2>&1; }
+    wait_for "xclip does not own the selection" selection_owned
+    read -r x y < <(control_at Edit1)
+    xdotool mousemove --window "$form" "$x" "$y" click 2
+    poll entry_holds 42 ||
+      fail "middle-clicked Edit1 at $x, $y, but what has the focus holds \"$(entry_text)\""
+    "$CLOSE_WINDOW" "$form"
+    expect_exit 0
+    ;;
+
   minimised_and_restored)
     # Minimised, the window is unmapped, not destroyed: the program lives on,
     # and restored, the window calculates as before.
