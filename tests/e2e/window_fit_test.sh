@@ -157,6 +157,41 @@ case $scenario in
     expect_exit 0
     ;;
 
+  window_framed_above_a_panel_at_scale_1_5_on_1366x768_screen)
+    # A panel docked along the bottom, and the window drawn at 1.5 times the
+    # size, framed: the window, taller than the room the panel leaves, is made
+    # as tall as that room, its frame from the top of the screen to the
+    # panel's top edge, to within the device pixel Qt's rounding of the frame
+    # may cost, and its frame's right edge at the screen's, to within as much.
+    start_window_manager
+    panel=40
+    "$here/panel.py" "$panel" &
+    remember "$!"
+    room_left() { xprop -root _NET_WORKAREA | grep -q "= 0, 0, $screen_width, $((screen_height - panel))"; }
+    wait_for "the panel did not take its room: $(xprop -root _NET_WORKAREA)" room_left
+    start env QT_SCALE_FACTOR=1.5 "$PROJECT1"
+    form=$(window Form1)
+    extents() { xprop -id "$form" _NET_FRAME_EXTENTS | grep -o "[0-9, ]*$" | tr -d ,; }
+    framed() { [ -n "$(extents)" ]; }
+    wait_for "the window manager did not frame the window" framed
+    frame_above_the_panel() {
+      local left right top bottom x y w h
+      read -r left right top bottom < <(extents)
+      read -r x y w h < <(geometry "$form")
+      frame="$((x - left)), $((y - top)), $((w + left + right)) x $((h + top + bottom))"
+      gap=$((screen_height - panel - (y + h + bottom)))
+      right_gap=$((screen_width - (x + w + right)))
+      [ $((y - top)) -eq 0 ] && [ "$gap" -ge 0 ] && [ "$gap" -le 1 ] &&
+        [ "$right_gap" -ge 0 ] && [ "$right_gap" -le 1 ]
+    }
+    poll frame_above_the_panel ||
+      fail "the frame at $frame does not reach from the top to the panel's edge, $gap pixels" \
+        "above it, and to the screen's right edge, $right_gap pixels left of it"
+    echo "the frame at $frame, $gap pixels above the panel, $right_gap left of the right edge"
+    "$CLOSE_WINDOW" "$form"
+    expect_exit 0
+    ;;
+
   window_on_1024x600_screen | window_at_scale_1_5_on_1366x768_screen)
     # Where the screen is shorter than the window, the window is made as tall
     # as the screen and its contents scroll inside it: a calculation made with
