@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "qt_printers.h"
+#include "table.h"
 #include "toolkit/forms/control_classes.h"
 #include "toolkit/forms/form.h"
 #include "toolkit/forms/form_loader.h"
@@ -20,6 +21,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using table::PrintTo;
 
 // The plugin's classes by name, as Designer finds them once it has loaded it.
 QDesignerCustomWidgetInterface* Offered(const QString& name) {
@@ -100,6 +103,54 @@ TEST(DesignerPlugin, WhatItDropsLoadsInTheProgram) {
     EXPECT_EQ(QString::fromLatin1(dropped.front()->metaObject()->className()), name);
   }
 }
+
+// A new control, dropped from Designer's widget box, or a new form, as it
+// comes: named as a layout names its controls, each in the size and with the
+// text it starts with.
+struct Dropped {
+  table::Tag tag;
+  QString name;  // Designer numbers the next ones itself
+  QSize size;    // empty where it takes the size it asks for
+  const char* text_property;
+  QString text;
+};
+
+class DesignerDrops : public testing::TestWithParam<Dropped> {};
+
+TEST_P(DesignerDrops, ANewOneNamedAndSizedAsALayoutGivesIt) {
+  const QString class_name = QString::fromLatin1(GetParam().tag.name());
+  const QDesignerCustomWidgetInterface* offered = Offered(class_name);
+  ASSERT_NE(offered, nullptr);
+  const QString widget = WidgetXml(*offered);
+  const bool form = class_name == u"TForm";
+  const QString layout =
+      form ? widget : u"<widget class=\"TForm\" name=\"Form\">%1</widget>"_s.arg(widget);
+  DroppedOnForm loaded;
+  ASSERT_EQ(Load(loaded, u"<ui version=\"4.0\">%1</ui>"_s.arg(layout)), "loaded");
+  const QWidget* made = &loaded;
+  if (!form) {
+    const QList<QWidget*> dropped = loaded.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(dropped.size(), 1);
+    made = dropped.front();
+  }
+  EXPECT_EQ(made->objectName(), GetParam().name);
+  if (!GetParam().size.isEmpty()) {
+    EXPECT_EQ(made->size(), GetParam().size);
+  }
+  if (GetParam().text_property) {
+    EXPECT_EQ(made->property(GetParam().text_property).toString(), GetParam().text);
+  }
+}
+
+const Dropped kDropped[] = {
+    {"TForm", u"Form1"_s, {432, 320}, "windowTitle", u"Form1"_s},
+    {"TButton", u"Button1"_s, {}, "text", u"Button1"_s},
+    {"TEdit", u"Edit1"_s, {}, nullptr, {}},
+    {"TImage", u"Image1"_s, {105, 105}, nullptr, {}},
+    {"TLabel", u"Label1"_s, {}, "Caption", u"Label1"_s},
+};
+
+INSTANTIATE_TEST_SUITE_P(Classes, DesignerDrops, testing::ValuesIn(kDropped), table::TagName());
 
 // The layout names faces that only the program's substitutions find, and a
 // picture among the program's resources: the plugin brings both to Designer.
