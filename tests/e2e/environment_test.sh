@@ -255,6 +255,20 @@ CASES
     expected="QStandardPaths: error creating runtime directory '$OUT/gone/run' (No such file or directory)"
     [ "$(cat stderr.txt)" = "$expected" ] ||
       fail "standard error says \"$(cat stderr.txt)\", not \"$expected\""
+    # Where Qt is told to abort at its first warning, or critical message, as
+    # a developer may have it, nothing is held back: Qt says it, then aborts.
+    said_then_aborted() {  # Usage: said_then_aborted FIRST_LINE NAME=VALUE...
+      local first=$1 code=0
+      shift
+      env "$@" timeout 20 "$PROJECT1" 2>stderr.txt || code=$?
+      [ "$code" -eq 134 ] || fail "$*: exit code $code, not Qt's abort: $(cat stderr.txt)"
+      [ "$(head -n 1 stderr.txt)" = "$first" ] ||
+        fail "$*: standard error says \"$(cat stderr.txt)\", not first \"$first\""
+      echo "$*: $first"
+    }
+    said_then_aborted "$expected" XDG_RUNTIME_DIR="$OUT/gone/run" QT_FATAL_CRITICALS=1
+    said_then_aborted 'qt.qpa.plugin: Could not find the Qt platform plugin "nonexistent" in ""' \
+      QT_QPA_PLATFORM="nonexistent;xcb" QT_FATAL_WARNINGS=1
     ;;
 
   *)
