@@ -90,6 +90,13 @@ const Shown kShownTexts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Texts, ShownTextTest, testing::ValuesIn(kShownTexts), table::TagName());
 
+QString WithoutFormatting(QString text) {
+  return text.remove(kBreak).remove(kIsolate).remove(kEndIsolate).remove(u'\u200E');
+}
+
+// Where a text left out of the middle of a report was.
+const QString kLeftOutMark = u" [\u2026] "_s;
+
 // What the error box showed while it was up.
 struct ShownBox {
   bool shown = false;
@@ -105,6 +112,9 @@ struct ShownBox {
   QString copied;
   QImage drawn;  // the label's text as drawn
   int cap_height = 0;
+  // Where the box left out a middle: whether it would still have fitted
+  // with one more character kept at each end.
+  bool one_more_fits = false;
 };
 
 // The label that shows the box's text.
@@ -130,7 +140,7 @@ QString ReadByScreenReader(QMessageBox& box) {
 
 ShownBox ShowReport(const QString& text) {
   ShownBox seen;
-  NextReport report(Qt::Key_Return, [&seen] {
+  NextReport report(Qt::Key_Return, [&seen, &text] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     QLabel* label = TextLabel(*box);
     seen.frame = box->frameGeometry();
@@ -149,14 +159,17 @@ ShownBox ShowReport(const QString& text) {
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     seen.copied = QGuiApplication::clipboard()->text();
+    const QString visible = WithoutFormatting(seen.text);
+    const qsizetype mark = visible.indexOf(kLeftOutMark);
+    if (mark >= 0) {
+      const qsizetype tail = visible.size() - mark - kLeftOutMark.size();
+      box->setText(ShownText(text.first(mark + 1) + kLeftOutMark + text.last(tail + 1)));
+      seen.one_more_fits = box->height() <= seen.screen.height() - seen.title_bar;
+    }
   });
   ShowReportBox(text, u"title"_s);
   seen.shown = report.shown;
   return seen;
-}
-
-QString WithoutFormatting(QString text) {
-  return text.remove(kBreak).remove(kIsolate).remove(kEndIsolate).remove(u'\u200E');
 }
 
 struct LongMessage {
@@ -212,10 +225,11 @@ TEST_P(LongReport, ShowsTheWholeMessageWrappedInABoxOnTheScreen) {
   EXPECT_TRUE(seen.copied == text) << "Ctrl+C does not copy the text as it is";
   const QString visible = WithoutFormatting(seen.text);
   if (std::get<LongMessage>(GetParam()).shortened) {
-    const QString mark = u" [\u2026] "_s;
+    const QString& mark = kLeftOutMark;
     ASSERT_TRUE(visible.contains(mark));
     EXPECT_TRUE(text.startsWith(visible.first(visible.indexOf(mark))));
     EXPECT_TRUE(text.endsWith(visible.sliced(visible.indexOf(mark) + mark.size())));
+    EXPECT_FALSE(seen.one_more_fits) << "one more character at each end would fit too";
     // It leaves room for a title bar, and with that room one more line would
     // not fit.
     EXPECT_LE(seen.box.height() + seen.title_bar, seen.screen.height())
