@@ -23,6 +23,21 @@ expect_on_screen() {
     [ $((y + h)) -le "$screen_height" ] || fail "$2 is not wholly on the screen"
 }
 
+# Prints "LEFT RIGHT TOP BOTTOM", the widths of window $1's frame, once a
+# window manager has framed it; nothing before.
+frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -o "[0-9, ]*$" | tr -d ,; }
+
+# Docks a panel $1 pixels high along the bottom of the screen, and waits until
+# the window manager leaves windows the room above it; sets $room_bottom to
+# that room's bottom edge.
+dock_panel() {
+  "$here/panel.py" "$1" &
+  remember "$!"
+  room_bottom=$((screen_height - $1))
+  room_left() { xprop -root _NET_WORKAREA | grep -q "= 0, 0, $screen_width, $room_bottom"; }
+  wait_for "the panel did not take its room: $(xprop -root _NET_WORKAREA)" room_left
+}
+
 # Puts $3 into the entry named $2 in window $1 through the clipboard, as a
 # person pastes a long text. A character typed first, and read back, shows
 # that the click has given the entry the focus.
@@ -125,13 +140,11 @@ case $scenario in
     start_window_manager
     start "$PROJECT1"
     form=$(window Form1)
-    # The frame's left, right, top and bottom widths.
-    extents() { xprop -id "$form" _NET_FRAME_EXTENTS | grep -o "[0-9, ]*$" | tr -d ,; }
-    framed() { [ -n "$(extents)" ]; }
+    framed() { [ -n "$(frame_extents "$form")" ]; }
     wait_for "the window manager did not frame the window" framed
     frame_in_the_corner() {
       local left right top bottom x y w h
-      read -r left right top bottom < <(extents)
+      read -r left right top bottom < <(frame_extents "$form")
       read -r x y w h < <(geometry "$form")
       frame="$((x - left)), $((y - top)), $((w + left + right)) x $((h + top + bottom))"
       [ $((x + w + right)) -eq "$screen_width" ] && [ $((y + h + bottom)) -eq "$screen_height" ]
@@ -164,22 +177,17 @@ case $scenario in
     # panel's top edge, to within the device pixel Qt's rounding of the frame
     # may cost, and its frame's right edge at the screen's, to within as much.
     start_window_manager
-    panel=40
-    "$here/panel.py" "$panel" &
-    remember "$!"
-    room_left() { xprop -root _NET_WORKAREA | grep -q "= 0, 0, $screen_width, $((screen_height - panel))"; }
-    wait_for "the panel did not take its room: $(xprop -root _NET_WORKAREA)" room_left
+    dock_panel 40
     start env QT_SCALE_FACTOR=1.5 "$PROJECT1"
     form=$(window Form1)
-    extents() { xprop -id "$form" _NET_FRAME_EXTENTS | grep -o "[0-9, ]*$" | tr -d ,; }
-    framed() { [ -n "$(extents)" ]; }
+    framed() { [ -n "$(frame_extents "$form")" ]; }
     wait_for "the window manager did not frame the window" framed
     frame_above_the_panel() {
       local left right top bottom x y w h
-      read -r left right top bottom < <(extents)
+      read -r left right top bottom < <(frame_extents "$form")
       read -r x y w h < <(geometry "$form")
       frame="$((x - left)), $((y - top)), $((w + left + right)) x $((h + top + bottom))"
-      gap=$((screen_height - panel - (y + h + bottom)))
+      gap=$((room_bottom - (y + h + bottom)))
       right_gap=$((screen_width - (x + w + right)))
       [ $((y - top)) -eq 0 ] && [ "$gap" -ge 0 ] && [ "$gap" -le 1 ] &&
         [ "$right_gap" -ge 0 ] && [ "$right_gap" -le 1 ]
@@ -286,6 +294,22 @@ case $scenario in
     report_for "$entry" report_longest
     answer_ok_and_close
     expect_logged "$entry"
+    ;;
+
+  report_of_the_longest_entry_above_a_panel)
+    # Shortened to fit, the report leaves the room a panel docked along the
+    # bottom of the screen takes: its frame ends above the panel.
+    start_window_manager
+    dock_panel 40
+    report_for "$(printf '%*s' 32767 '' | tr ' ' 1)" report_longest_above_a_panel
+    framed() { [ -n "$(frame_extents "$box")" ]; }
+    wait_for "the window manager did not frame the report" framed
+    read -r _ _ top bottom < <(frame_extents "$box")
+    read -r x y w h < <(geometry "$box")
+    echo "the report's frame from $((y - top)) to $((y + h + bottom)), the panel from $room_bottom"
+    [ $((y - top)) -ge 0 ] && [ $((y + h + bottom)) -le "$room_bottom" ] ||
+      fail "the report's frame reaches from $((y - top)) to $((y + h + bottom)), past the panel at $room_bottom"
+    answer_ok_and_close
     ;;
 
   report_of_a_right_to_left_override)
