@@ -1,0 +1,103 @@
+#!/bin/bash
+# The test stages' steps, each script in a copy of the project's tools/ beside
+# stand-ins for what it calls: tools/test runs every stage in its order with
+# the machine's cores, and stops at the first that fails; tools/test-i386 and
+# tools/fuzz set up and run their presets; tools/test-package builds the
+# package and runs each check on what it built, the installed program's last.
+# Usage: stages_test.sh SCRATCH-DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/stand_ins.sh"
+source "$here/../../tools/window.sh"
+
+rm -rf "$1"
+mkdir -p "$1"
+cd "$1"
+cores=$(nproc)
+# The stages' own defaults, unless a row sets them.
+unset CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL
+stand_in bin/cmake cmake 'echo "  cores $CMAKE_BUILD_PARALLEL_LEVEL $CTEST_PARALLEL_LEVEL" >>"'"$PWD"'/calls"
+[ "$*" != "${FAIL_AT:-}" ]'
+stand_in bin/ctest ctest
+stand_in bin/lintian lintian
+for tool in setup fuzz test-i386 test-windows test-package; do
+  stand_in "tools/$tool" "$tool"
+done
+stand_in tools/package package 'mkdir -p build-package
+touch build-package/project1_1.0_amd64.deb build-package/project1-dbgsym_1.0_amd64.deb build-package/project1_1.0_amd64.changes'
+for check in hardening depends symbols; do
+  stand_in "tests/package/${check}_test.sh" "$check"
+done
+stand_in tests/package/with_package_installed.sh with_package_installed
+
+# Runs a copy of tools/$1 with the arguments after it, and fails unless it
+# made the calls on standard input in that order, or, with "! SCRIPT", unless
+# it failed after making them.
+expect_calls() {
+  local fails=false
+  [ "$1" != ! ] || { fails=true && shift; }
+  rm -f calls build-package -r
+  cp "$here/../../tools/$1" "tools/$1"
+  local code=0
+  PATH="$PWD/bin:$PATH" "tools/$@" >/dev/null || code=$?
+  if $fails; then
+    [ "$code" -ne 0 ] || fail "tools/$* passed, though a step failed"
+  else
+    [ "$code" -eq 0 ] || fail "tools/$* failed"
+  fi
+  diff -u - calls || fail "tools/$*'s calls are not those above"
+  stand_in "tools/$1" "$1"
+}
+
+expect_calls test <<EOT
+setup
+cmake --workflow --preset ci
+  cores $cores $cores
+cmake --build --preset ci --target check-format
+  cores $cores $cores
+cmake --workflow --preset sanitize
+  cores $cores $cores
+fuzz 30
+test-i386
+test-windows
+test-package
+EOT
+FAIL_AT="--workflow --preset sanitize" expect_calls ! test <<EOT
+setup
+cmake --workflow --preset ci
+  cores $cores $cores
+cmake --build --preset ci --target check-format
+  cores $cores $cores
+cmake --workflow --preset sanitize
+  cores $cores $cores
+EOT
+CMAKE_BUILD_PARALLEL_LEVEL=2 CTEST_PARALLEL_LEVEL=3 expect_calls test-i386 <<EOT
+setup i386
+cmake --workflow --preset i386
+  cores 2 3
+EOT
+expect_calls fuzz 5 <<EOT
+setup fuzz
+cmake --preset fuzz -DPROJECT1_FUZZ_SECONDS=5
+  cores  
+cmake --build --preset fuzz --parallel $cores
+  cores  
+ctest --preset fuzz
+EOT
+FAIL_AT="--build --preset fuzz --parallel $cores" expect_calls ! fuzz <<EOT
+setup fuzz
+cmake --preset fuzz -DPROJECT1_FUZZ_SECONDS=30
+  cores  
+cmake --build --preset fuzz --parallel $cores
+  cores  
+EOT
+deb=build-package/project1_1.0_amd64.deb
+expect_calls test-package <<EOT
+package
+lintian --fail-on error,warning --display-info build-package/project1_1.0_amd64.changes
+hardening $deb
+depends $deb
+symbols $deb build-package/project1-dbgsym_1.0_amd64.deb
+with_package_installed $deb env PROJECT1=/usr/bin/project1 CLOSE_WINDOW=$PWD/tools/close-window REFERENCES=$PWD/tests/e2e/reference OUT=$PWD/build-package/installed QT_QPA_PLATFORM=xcb tools/with-xvfb $PWD/tests/e2e/e2e_test.sh start_and_close
+EOT
+echo "each stage ran its steps in order, and stopped at a step that failed"
