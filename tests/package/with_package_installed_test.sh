@@ -36,8 +36,10 @@ expect() {
   shift 2
   printf 'fonts-old\nlibc6\n' >installed
   rm -f calls
-  PATH="$PWD/bin:$PATH" "$here/with_package_installed.sh" project1_1.0_amd64.deb "$@" >stdout.txt 2>stderr.txt ||
-    code=$?
+  # As from a terminal: a background job of a shell without job control
+  # starts with SIGINT ignored, which a script cannot trap then.
+  env --default-signal=INT PATH="$PWD/bin:$PATH" "$here/with_package_installed.sh" project1_1.0_amd64.deb "$@" \
+    >stdout.txt 2>stderr.txt || code=$?
   [ "$code" -eq "$expected" ] || fail "exit code $code, expected $expected, with $*: $(cat stderr.txt)"
   [ "$(sort installed | tr '\n' ' ')" = "$left" ] || fail "left installed with $*: $(cat installed)"
 }
