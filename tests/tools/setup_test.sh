@@ -1,10 +1,10 @@
 #!/bin/bash
 # tools/setup as a dry run, in a copy of it beside stand-ins for dpkg and apt:
-# each command installs what it needs, what the package's build and the
-# installed program need among it, and only what is missing, each package
-# once; through sudo unless it runs as root; 32-bit Wine with i386 added to
-# dpkg's architectures first; Qt for Windows for the commands that build for
-# Windows; an unknown command is refused.
+# each command installs what it needs (what the package's build, the
+# installed program and the Windows scenarios need among it), only what is
+# missing, each package once; through sudo unless it runs as root; 32-bit
+# Wine with i386 added to dpkg's architectures first; Qt for Windows for the
+# commands that build for Windows; an unknown command is refused.
 # Usage: setup_test.sh SCRATCH-DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -76,6 +76,13 @@ expect_among wants-designer "tools/setup designer" <wants-program
 tool_packages designer | expect_among wants-designer "tools/setup designer"
 expect_among wants-package "tools/setup package" <wants-program
 echo "mmdebstrap lintian devscripts dpkg-dev" | tr ' ' '\n' | sort | expect_among wants-package "tools/setup package"
+# Windows: the tools of the Windows scenarios (tests/e2e/CMakeLists.txt), the
+# window's fonts, and what tools/setup-windows-qt builds Qt from Debian's
+# sources with.
+tool_packages $(sed -n '/project1_tests_need(windows_scenarios/{n;s/)//;p}' "$sources/tests/e2e/CMakeLists.txt") |
+  expect_among wants-windows "tools/setup windows"
+control_field Depends '\$' | expect_among wants-windows "tools/setup windows"
+printf '%s\n' cmake dpkg-dev patch | expect_among wants-windows "tools/setup windows"
 for command in designer package fuzz i386 windows; do
   expect_among wants-all "tools/setup" <"wants-$command"
 done
