@@ -1,10 +1,13 @@
 #!/bin/bash
-# The test stages' steps, each script in a copy of the project's tools/ beside
-# stand-ins for what it calls: tools/test runs every stage in its order with
-# the machine's cores, and stops at the first that fails; tools/test-i386 and
-# tools/fuzz set up and run their presets; tools/test-package builds the
-# package and runs each check on what it built, the installed program's last.
-# Usage: stages_test.sh SCRATCH-DIR
+# The test stages' and tools/designer's steps, each script in a copy of the
+# project's tools/ beside stand-ins for what it calls: tools/test runs every
+# stage in its order with the machine's cores, and stops at the first that
+# fails; tools/test-i386 and tools/fuzz set up and run their presets;
+# tools/test-package builds the package and runs each check on what it
+# built, the installed program's last; tools/designer sets up, configures a
+# tree that is not there yet, builds the plugin and opens the layout, or the
+# file given, in Designer with the plugin, and refuses a tree without it.
+# Usage: steps_test.sh SCRATCH-DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/stand_ins.sh"
@@ -17,7 +20,16 @@ cores=$(nproc)
 # The stages' own defaults, unless a row sets them.
 unset CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL
 stand_in bin/cmake cmake 'echo "  cores $CMAKE_BUILD_PARALLEL_LEVEL $CTEST_PARALLEL_LEVEL" >>"'"$PWD"'/calls"
+case "$1 $2" in
+  "--preset designer") mkdir -p "$4" && echo "PROJECT1_DESIGNER_PLUGIN:BOOL=ON" >"$4/CMakeCache.txt" ;;
+  "--build build"*) mkdir -p "$2/plugins" ;;
+esac
 [ "$*" != "${FAIL_AT:-}" ]'
+# Qt's tools, Designer among them, are in qt/.
+stand_in bin/qtpaths6 qtpaths6 'echo "'"$PWD"'/qt"'
+stand_in qt/designer designer 'echo "  plugins $QT_PLUGIN_PATH" >>"'"$PWD"'/calls"'
+mkdir -p src
+touch src/unit1.ui other.ui
 stand_in bin/ctest ctest
 stand_in bin/lintian lintian
 for tool in setup fuzz test-i386 test-windows test-package; do
@@ -36,14 +48,14 @@ stand_in tests/package/with_package_installed.sh with_package_installed
 expect_calls() {
   local fails=false
   [ "$1" != ! ] || { fails=true && shift; }
-  rm -f calls build-package -r
+  rm -f calls build-package build-designer -r
   cp "$here/../../tools/$1" "tools/$1"
   local code=0
-  PATH="$PWD/bin:$PATH" "tools/$@" >/dev/null || code=$?
+  PATH="$PWD/bin:$PATH" "tools/$@" >/dev/null 2>stderr.txt || code=$?
   if $fails; then
     [ "$code" -ne 0 ] || fail "tools/$* passed, though a step failed"
   else
-    [ "$code" -eq 0 ] || fail "tools/$* failed"
+    [ "$code" -eq 0 ] || fail "tools/$* failed: $(cat stderr.txt)"
   fi
   diff -u - calls || fail "tools/$*'s calls are not those above"
   stand_in "tools/$1" "$1"
@@ -100,4 +112,30 @@ depends $deb
 symbols $deb build-package/project1-dbgsym_1.0_amd64.deb
 with_package_installed $deb env PROJECT1=/usr/bin/project1 CLOSE_WINDOW=$PWD/tools/close-window REFERENCES=$PWD/tests/e2e/reference OUT=$PWD/build-package/installed QT_QPA_PLATFORM=xcb tools/with-xvfb $PWD/tests/e2e/e2e_test.sh start_and_close
 EOT
-echo "each stage ran its steps in order, and stopped at a step that failed"
+plugin="cmake --build build-designer --target project1_designer --parallel $cores"
+expect_calls designer <<EOT
+setup designer
+cmake --preset designer -B build-designer
+  cores  
+$plugin
+  cores  
+qtpaths6 --query QT_INSTALL_BINS
+designer $PWD/src/unit1.ui
+  plugins $PWD/build-designer/plugins
+EOT
+mkdir -p tree/plugins
+echo "PROJECT1_DESIGNER_PLUGIN:BOOL=ON" >tree/CMakeCache.txt
+PROJECT1_BUILD_DIR=tree QT_PLUGIN_PATH=/qt expect_calls designer other.ui <<EOT
+setup designer
+cmake --build tree --target project1_designer --parallel $cores
+  cores  
+qtpaths6 --query QT_INSTALL_BINS
+designer $PWD/other.ui
+  plugins $PWD/tree/plugins:/qt
+EOT
+echo "PROJECT1_DESIGNER_PLUGIN:BOOL=OFF" >tree/CMakeCache.txt
+PROJECT1_BUILD_DIR=tree expect_calls ! designer <<EOT
+setup designer
+EOT
+grep -q "tree is configured without the Designer plugin" stderr.txt || fail "$(cat stderr.txt)"
+echo "each stage ran its steps in order, and stopped at a step that failed; Designer opened the layout"
