@@ -4,7 +4,6 @@
 # tree that is not there yet (and only that), builds the program alone, and
 # starts it on the display there is, or else on a virtual one, saying so.
 # Usage: tools_run_steps_test.sh SCRATCH-DIR
-source "$(dirname "$0")/../../tools/window.sh"
 source "$(dirname "$0")/../tools/stand_ins.sh"
 set -euo pipefail
 tools=$(cd "$(dirname "$0")/../../tools" && pwd)

@@ -9,11 +9,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tools/stand_ins.sh"
-source "$here/../../tools/window.sh"
 
-rm -rf "$1"
-mkdir -p "$1"
-cd "$1"
+scratch "$1"
 stand_in bin/id id 'echo 0'
 stand_in bin/dpkg-deb dpkg-deb 'echo project1'
 # dpkg-query --show lists the packages in the file installed; apt-get

@@ -11,11 +11,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 sources=$here/../..
 source "$here/stand_ins.sh"
-source "$sources/tools/window.sh"
 
-rm -rf "$1"
-mkdir -p "$1/project/tools" "$1/project/debian" "$1/tmp" "$1/cache"
-cd "$1"
+scratch "$1"
+mkdir -p project/tools project/debian tmp cache
 scratch=$PWD
 # Each privileged stand-in notes whether it ran as root: through sudo, or as
 # the user 0.

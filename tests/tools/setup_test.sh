@@ -10,11 +10,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 sources=$here/../..
 source "$here/stand_ins.sh"
-source "$sources/tools/window.sh"
 
-rm -rf "$1"
-mkdir -p "$1/tests"
-cd "$1"
+scratch "$1"
+mkdir tests
 mkdir tools
 cp "$sources/tools/setup" tools/
 cp "$sources/tests/tools.list" tests/

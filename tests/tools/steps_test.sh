@@ -11,11 +11,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/stand_ins.sh"
-source "$here/../../tools/window.sh"
 
-rm -rf "$1"
-mkdir -p "$1"
-cd "$1"
+scratch "$1"
 cores=$(nproc)
 # The stages' own defaults, unless a row sets them.
 unset CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL
@@ -61,8 +58,7 @@ expect_calls() {
   stand_in "tools/$1" "$1"
 }
 
-expect_calls test <<EOT
-setup
+stages="setup
 cmake --workflow --preset ci
   cores $cores $cores
 cmake --build --preset ci --target check-format
@@ -72,17 +68,10 @@ cmake --workflow --preset sanitize
 fuzz 30
 test-i386
 test-windows
-test-package
-EOT
-FAIL_AT="--workflow --preset sanitize" expect_calls ! test <<EOT
-setup
-cmake --workflow --preset ci
-  cores $cores $cores
-cmake --build --preset ci --target check-format
-  cores $cores $cores
-cmake --workflow --preset sanitize
-  cores $cores $cores
-EOT
+test-package"
+expect_calls test <<<"$stages"
+# Up to the sanitizer workflow, which fails.
+FAIL_AT="--workflow --preset sanitize" expect_calls ! test < <(head -7 <<<"$stages")
 CMAKE_BUILD_PARALLEL_LEVEL=2 CTEST_PARALLEL_LEVEL=3 expect_calls test-i386 <<EOT
 setup i386
 cmake --workflow --preset i386

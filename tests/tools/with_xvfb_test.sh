@@ -8,11 +8,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/stand_ins.sh"
-source "$here/../../tools/window.sh"
 
-rm -rf "$1"
-mkdir -p "$1"
-cd "$1"
+scratch "$1"
 # The waits for the server, noted in calls.
 stand_in bin/sleep sleep 'exec /bin/sleep "$@"'
 with_xvfb() { env PATH="$PWD/bin:$PATH" "$here/../../tools/with-xvfb" "$@"; }
