@@ -1,12 +1,15 @@
 #!/bin/bash
-# The test stages' and tools/designer's steps, each script in a copy of the
-# project's tools/ beside stand-ins for what it calls: tools/test runs every
+# The test stages', tools/designer's and bench/run's steps, each script in
+# a copy of the project beside stand-ins for what it calls: tools/test runs every
 # stage in its order with the machine's cores, and stops at the first that
 # fails; tools/test-i386 and tools/fuzz set up and run their presets;
 # tools/test-package builds the package and runs each check on what it
 # built, the installed program's last; tools/designer sets up, configures a
 # tree that is not there yet, builds the plugin and opens the layout, or the
-# file given, in Designer with the plugin, and refuses a tree without it.
+# file given, in Designer with the plugin, and refuses a tree without it;
+# bench/run builds the benchmarks and prints every table, the X ones on a
+# virtual display, with a runtime folder of its own where there is none,
+# gone at the end. None leaves a file in the temporary folder.
 # Usage: steps_test.sh SCRATCH-DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,8 +28,11 @@ esac
 # Qt's tools, Designer among them, are in qt/.
 stand_in bin/qtpaths6 qtpaths6 'echo "'"$PWD"'/qt"'
 stand_in qt/designer designer 'echo "  plugins $QT_PLUGIN_PATH" >>"'"$PWD"'/calls"'
-mkdir -p src
+mkdir -p src tmp
 touch src/unit1.ui other.ui
+# bench/run's tables, each noting whether it had a runtime folder.
+stand_in bench/report.py report '[ -d "${XDG_RUNTIME_DIR:-}" ] && echo "  runtime" >>"'"$PWD"'/calls"'
+stand_in tools/with-xvfb with-xvfb 'exec "$@"'
 stand_in bin/ctest ctest
 stand_in bin/lintian lintian
 for tool in setup fuzz test-i386 test-windows test-package; do
@@ -39,23 +45,25 @@ for check in hardening depends symbols; do
 done
 stand_in tests/package/with_package_installed.sh with_package_installed
 
-# Runs a copy of tools/$1 with the arguments after it, and fails unless it
-# made the calls on standard input in that order, or, with "! SCRIPT", unless
-# it failed after making them.
+# Runs a copy of the project's script $1 with the arguments after it, and
+# fails unless it made the calls on standard input in that order, or, with
+# "! SCRIPT", unless it failed after making them; or left a file in the
+# temporary folder.
 expect_calls() {
   local fails=false
   [ "$1" != ! ] || { fails=true && shift; }
   rm -f calls build-package build-designer -r
-  cp "$here/../../tools/$1" "tools/$1"
+  cp "$here/../../$1" "$1"
   local code=0
-  PATH="$PWD/bin:$PATH" "tools/$@" >/dev/null 2>stderr.txt || code=$?
+  PATH="$PWD/bin:$PATH" TMPDIR="$PWD/tmp" "$@" >/dev/null 2>stderr.txt || code=$?
   if $fails; then
-    [ "$code" -ne 0 ] || fail "tools/$* passed, though a step failed"
+    [ "$code" -ne 0 ] || fail "$* passed, though a step failed"
   else
-    [ "$code" -eq 0 ] || fail "tools/$* failed: $(cat stderr.txt)"
+    [ "$code" -eq 0 ] || fail "$* failed: $(cat stderr.txt)"
   fi
-  diff -u - calls || fail "tools/$*'s calls are not those above"
-  stand_in "tools/$1" "$1"
+  diff -u - calls || fail "$*'s calls are not those above"
+  [ -z "$(ls tmp)" ] || fail "$* left $(ls tmp) in the temporary folder"
+  stand_in "$1" "$(basename "$1")"
 }
 
 stages="setup
@@ -69,15 +77,15 @@ fuzz 30
 test-i386
 test-windows
 test-package"
-expect_calls test <<<"$stages"
+expect_calls tools/test <<<"$stages"
 # Up to the sanitizer workflow, which fails.
-FAIL_AT="--workflow --preset sanitize" expect_calls ! test < <(head -7 <<<"$stages")
-CMAKE_BUILD_PARALLEL_LEVEL=2 CTEST_PARALLEL_LEVEL=3 expect_calls test-i386 <<EOT
+FAIL_AT="--workflow --preset sanitize" expect_calls ! tools/test < <(head -7 <<<"$stages")
+CMAKE_BUILD_PARALLEL_LEVEL=2 CTEST_PARALLEL_LEVEL=3 expect_calls tools/test-i386 <<EOT
 setup i386
 cmake --workflow --preset i386
   cores 2 3
 EOT
-expect_calls fuzz 5 <<EOT
+expect_calls tools/fuzz 5 <<EOT
 setup fuzz
 cmake --preset fuzz -DPROJECT1_FUZZ_SECONDS=5
   cores  
@@ -85,7 +93,7 @@ cmake --build --preset fuzz --parallel $cores
   cores  
 ctest --preset fuzz
 EOT
-FAIL_AT="--build --preset fuzz --parallel $cores" expect_calls ! fuzz <<EOT
+FAIL_AT="--build --preset fuzz --parallel $cores" expect_calls ! tools/fuzz <<EOT
 setup fuzz
 cmake --preset fuzz -DPROJECT1_FUZZ_SECONDS=30
   cores  
@@ -93,7 +101,7 @@ cmake --build --preset fuzz --parallel $cores
   cores  
 EOT
 deb=build-package/project1_1.0_amd64.deb
-expect_calls test-package <<EOT
+expect_calls tools/test-package <<EOT
 package
 lintian --fail-on error,warning --display-info build-package/project1_1.0_amd64.changes
 hardening $deb
@@ -102,7 +110,7 @@ symbols $deb build-package/project1-dbgsym_1.0_amd64.deb
 with_package_installed $deb env PROJECT1=/usr/bin/project1 CLOSE_WINDOW=$PWD/tools/close-window REFERENCES=$PWD/tests/e2e/reference OUT=$PWD/build-package/installed QT_QPA_PLATFORM=xcb tools/with-xvfb $PWD/tests/e2e/e2e_test.sh start_and_close
 EOT
 plugin="cmake --build build-designer --target project1_designer --parallel $cores"
-expect_calls designer <<EOT
+expect_calls tools/designer <<EOT
 setup designer
 cmake --preset designer -B build-designer
   cores  
@@ -114,7 +122,7 @@ designer $PWD/src/unit1.ui
 EOT
 mkdir -p tree/plugins
 echo "PROJECT1_DESIGNER_PLUGIN:BOOL=ON" >tree/CMakeCache.txt
-PROJECT1_BUILD_DIR=tree QT_PLUGIN_PATH=/qt expect_calls designer other.ui <<EOT
+PROJECT1_BUILD_DIR=tree QT_PLUGIN_PATH=/qt expect_calls tools/designer other.ui <<EOT
 setup designer
 cmake --build tree --target project1_designer --parallel $cores
   cores  
@@ -123,8 +131,31 @@ designer $PWD/other.ui
   plugins $PWD/tree/plugins:/qt
 EOT
 echo "PROJECT1_DESIGNER_PLUGIN:BOOL=OFF" >tree/CMakeCache.txt
-PROJECT1_BUILD_DIR=tree expect_calls ! designer <<EOT
+PROJECT1_BUILD_DIR=tree expect_calls ! tools/designer <<EOT
 setup designer
 EOT
 grep -q "tree is configured without the Designer plugin" stderr.txt || fail "$(cat stderr.txt)"
+# bench/run builds the benchmarks and prints every table, with a runtime
+# folder of its own where there is none, gone at the end.
+tables="setup
+cmake --preset bench
+  cores  
+cmake --build --preset bench --parallel $cores
+  cores  
+report build-bench startup offscreen RUNS
+  runtime
+with-xvfb bench/report.py build-bench startup xcb RUNS
+report build-bench startup xcb RUNS
+  runtime
+with-xvfb bench/report.py build-bench viewable RUNS
+report build-bench viewable RUNS
+  runtime
+report build-bench click
+  runtime
+report build-bench conversions
+  runtime"
+(unset XDG_RUNTIME_DIR && expect_calls bench/run 3 <<<"${tables//RUNS/3}")
+mkdir own
+XDG_RUNTIME_DIR=$PWD/own expect_calls bench/run <<<"${tables//RUNS/21}"
+[ -d own ] || fail "bench/run removed the runtime folder it was given"
 echo "each stage ran its steps in order, and stopped at a step that failed; Designer opened the layout"
