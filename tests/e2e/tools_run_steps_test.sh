@@ -4,7 +4,7 @@
 # tree that is not there yet (and only that), builds the program alone, and
 # starts it on the display there is, or else on a virtual one, saying so.
 # Usage: tools_run_steps_test.sh SCRATCH-DIR
-source "$(dirname "$0")/../../tools/window.sh"
+source "$(dirname "$0")/../tools/stand_ins.sh"
 set -euo pipefail
 tools=$(cd "$(dirname "$0")/../../tools" && pwd)
 
@@ -12,11 +12,6 @@ rm -rf "$1"
 mkdir -p "$1/tools" "$1/bin"
 cd "$1"
 cp "$tools/run" "$tools/window.sh" tools/
-# Each stand-in notes how it was called in the file calls.
-stand_in() {
-  printf '#!/bin/sh\necho "%s${*:+ $*}" >>"%s/calls"\n%s\n' "$2" "$PWD" "${3:-}" >"$1"
-  chmod +x "$1"
-}
 stand_in tools/setup setup
 # The virtual display's stand-in notes all but the script it is to run there.
 printf '#!/bin/sh\necho "with-xvfb $1 $2 (its script) $4 $5 $6" >>"%s/calls"\n' "$PWD" >tools/with-xvfb

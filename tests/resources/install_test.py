@@ -37,12 +37,14 @@ subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True,
                stdout=subprocess.DEVNULL)
 
 faults = []
+reached = set()
 
 
 def installed(path, what):
     """Whether PATH, under the prefix, is installed; a fault naming WHAT if not."""
     if os.path.isfile(os.path.join(prefix, path)):
         print(f"installed: {path}")
+        reached.add(path)
         return True
     faults.append(f"{what}: {path} is not installed")
     return False
@@ -107,8 +109,15 @@ def check_manual_page(path):
         faults.append(f"{path} is not for version {version} of {date}: {title.strip()}")
 
 
-check_metainfo("sk.project1.Project1")
+APP_ID = "sk.project1.Project1"
+check_metainfo(APP_ID)
 check_manual_page("share/man/man1/project1.1")
+# A desktop finds the launcher, the program and the icons through the
+# metadata: each must be reached so, not merely installed.
+for path in sorted({"bin/project1", f"share/applications/{APP_ID}.desktop",
+                    *(f"share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png" for size in ICON_SIZES)}
+                   - reached):
+    faults.append(f"{path}: not reached from the metadata")
 for fault in faults:
     print(f"FAULT: {fault}")
 sys.exit(1 if faults else 0)

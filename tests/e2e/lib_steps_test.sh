@@ -1,0 +1,58 @@
+#!/bin/bash
+# lib.sh's comparison with a reference screenshot, with a stand-in for the
+# window's frames: a screenshot within 20 pixels of its reference passes; one
+# further off fails, naming the pixels and the command that rewrites the
+# references, beside a picture of the reference, the screenshot and their
+# difference side by side; with UPDATE_REFERENCES=1 in a scenario that writes
+# the references, a changed reference is rewritten, an unchanged one left as
+# it is, and each further file given becomes a copy of it.
+# Needs no display: `import` gives the frames of a window that is not there.
+# Usage: lib_steps_test.sh SCRATCH-DIR
+set -euo pipefail
+source "$(dirname "$0")/../../tools/window.sh"
+lib_sh=$(cd "$(dirname "$0")" && pwd)/lib.sh
+
+rm -rf "$1"
+mkdir -p "$1/references"
+cd "$1"
+convert -size 160x40 xc:white references/shot.png
+convert -size 160x40 xc:white -fill black -draw 'rectangle 0,0 3,3' near.png  # 16 pixels off
+convert -size 160x40 xc:white -fill black -draw 'rectangle 0,0 9,9' far.png   # 100 pixels off
+
+# Runs like_reference on a window whose every frame is the picture $1, with
+# the environment after it; its output in out.txt.
+like() {
+  local frame=$1
+  shift
+  env "$@" OUT="$PWD/out" REFERENCES="$PWD/references" CTEST="ctest --preset x" bash -c '
+    source "$1"
+    frame=$2
+    import() { cp "$frame" "$3"; }
+    timeout=1 like_reference window shot "$3"' like "$lib_sh" "$PWD/$frame" "$PWD/copy.png" >out.txt 2>&1
+}
+
+like near.png || fail "16 pixels off failed: $(cat out.txt)"
+grep -q "^shot: 16 pixels differ from the reference$" out.txt || fail "$(cat out.txt)"
+! like far.png || fail "100 pixels off passed"
+grep -q "shot differs from the reference in 100 pixels; see $PWD/out/shot-comparison.png" out.txt &&
+  grep -q "UPDATE_REFERENCES=1 ctest --preset x -L reference" out.txt || fail "$(cat out.txt)"
+! grep -q "could not be drawn" out.txt || fail "$(cat out.txt)"
+# Three pictures of 160 x 40 side by side, each with its name under it.
+[ "$(identify -format '%w' out/shot-comparison.png)" -gt 480 ] &&
+  [ "$(identify -format '%h' out/shot-comparison.png)" -gt 40 ] ||
+  fail "the comparison is $(identify -format '%wx%h' out/shot-comparison.png)"
+
+cp references/shot.png unchanged.png
+touch -d @0 references/shot.png
+like near.png UPDATE_REFERENCES=1 || fail "$(cat out.txt)"
+cmp -s references/shot.png unchanged.png && [ "$(stat -c %Y references/shot.png)" = 0 ] ||
+  fail "a reference was rewritten without WRITES_REFERENCES=1"
+like far.png UPDATE_REFERENCES=1 WRITES_REFERENCES=1 || fail "$(cat out.txt)"
+[ "$(compare -metric AE references/shot.png far.png null: 2>&1)" = 0 ] || fail "the reference was not rewritten"
+cmp -s references/shot.png copy.png || fail "the copy is not the new reference"
+cp references/shot.png rewritten.png
+touch -d @0 references/shot.png
+like far.png UPDATE_REFERENCES=1 WRITES_REFERENCES=1 || fail "$(cat out.txt)"
+grep -q "^shot: the reference is unchanged$" out.txt && [ "$(stat -c %Y references/shot.png)" = 0 ] ||
+  fail "an unchanged reference was written again: $(cat out.txt)"
+echo "the screenshots were compared with the reference, shown side by side, and rewritten when asked"

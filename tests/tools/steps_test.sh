@@ -1,0 +1,161 @@
+#!/bin/bash
+# The test stages', tools/designer's and bench/run's steps, each script in
+# a copy of the project beside stand-ins for what it calls: tools/test runs every
+# stage in its order with the machine's cores, and stops at the first that
+# fails; tools/test-i386 and tools/fuzz set up and run their presets;
+# tools/test-package builds the package and runs each check on what it
+# built, the installed program's last; tools/designer sets up, configures a
+# tree that is not there yet, builds the plugin and opens the layout, or the
+# file given, in Designer with the plugin, and refuses a tree without it;
+# bench/run builds the benchmarks and prints every table, the X ones on a
+# virtual display, with a runtime folder of its own where there is none,
+# gone at the end. None leaves a file in the temporary folder.
+# Usage: steps_test.sh SCRATCH-DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/stand_ins.sh"
+
+scratch "$1"
+cores=$(nproc)
+# The stages' own defaults, unless a row sets them.
+unset CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL
+stand_in bin/cmake cmake 'echo "  cores $CMAKE_BUILD_PARALLEL_LEVEL $CTEST_PARALLEL_LEVEL" >>"'"$PWD"'/calls"
+case "$1 $2" in
+  "--preset designer") mkdir -p "$4" && echo "PROJECT1_DESIGNER_PLUGIN:BOOL=ON" >"$4/CMakeCache.txt" ;;
+  "--build build"*) mkdir -p "$2/plugins" ;;
+esac
+[ "$*" != "${FAIL_AT:-}" ]'
+# Qt's tools, Designer among them, are in qt/.
+stand_in bin/qtpaths6 qtpaths6 'echo "'"$PWD"'/qt"'
+stand_in qt/designer designer 'echo "  plugins $QT_PLUGIN_PATH" >>"'"$PWD"'/calls"'
+mkdir -p src tmp
+touch src/unit1.ui other.ui
+# bench/run's tables, each noting whether it had a runtime folder.
+stand_in bench/report.py report '[ -d "${XDG_RUNTIME_DIR:-}" ] && echo "  runtime" >>"'"$PWD"'/calls"'
+stand_in tools/with-xvfb with-xvfb 'exec "$@"'
+stand_in bin/ctest ctest
+stand_in bin/lintian lintian
+for tool in setup fuzz test-i386 test-windows test-package; do
+  stand_in "tools/$tool" "$tool"
+done
+stand_in tools/package package 'mkdir -p build-package
+touch build-package/project1_1.0_amd64.deb build-package/project1-dbgsym_1.0_amd64.deb build-package/project1_1.0_amd64.changes'
+for check in hardening depends symbols; do
+  stand_in "tests/package/${check}_test.sh" "$check"
+done
+stand_in tests/package/with_package_installed.sh with_package_installed
+
+# Runs a copy of the project's script $1 with the arguments after it, and
+# fails unless it made the calls on standard input in that order, or, with
+# "! SCRIPT", unless it failed after making them; or left a file in the
+# temporary folder.
+expect_calls() {
+  local fails=false
+  [ "$1" != ! ] || { fails=true && shift; }
+  rm -f calls build-package build-designer -r
+  cp "$here/../../$1" "$1"
+  local code=0
+  PATH="$PWD/bin:$PATH" TMPDIR="$PWD/tmp" "$@" >/dev/null 2>stderr.txt || code=$?
+  if $fails; then
+    [ "$code" -ne 0 ] || fail "$* passed, though a step failed"
+  else
+    [ "$code" -eq 0 ] || fail "$* failed: $(cat stderr.txt)"
+  fi
+  diff -u - calls || fail "$*'s calls are not those above"
+  [ -z "$(ls tmp)" ] || fail "$* left $(ls tmp) in the temporary folder"
+  stand_in "$1" "$(basename "$1")"
+}
+
+stages="setup
+cmake --workflow --preset ci
+  cores $cores $cores
+cmake --build --preset ci --target check-format
+  cores $cores $cores
+cmake --workflow --preset sanitize
+  cores $cores $cores
+fuzz 30
+test-i386
+test-windows
+test-package"
+expect_calls tools/test <<<"$stages"
+# Up to the sanitizer workflow, which fails.
+FAIL_AT="--workflow --preset sanitize" expect_calls ! tools/test < <(head -7 <<<"$stages")
+CMAKE_BUILD_PARALLEL_LEVEL=2 CTEST_PARALLEL_LEVEL=3 expect_calls tools/test-i386 <<EOT
+setup i386
+cmake --workflow --preset i386
+  cores 2 3
+EOT
+expect_calls tools/fuzz 5 <<EOT
+setup fuzz
+cmake --preset fuzz -DPROJECT1_FUZZ_SECONDS=5
+  cores  
+cmake --build --preset fuzz --parallel $cores
+  cores  
+ctest --preset fuzz
+EOT
+FAIL_AT="--build --preset fuzz --parallel $cores" expect_calls ! tools/fuzz <<EOT
+setup fuzz
+cmake --preset fuzz -DPROJECT1_FUZZ_SECONDS=30
+  cores  
+cmake --build --preset fuzz --parallel $cores
+  cores  
+EOT
+deb=build-package/project1_1.0_amd64.deb
+expect_calls tools/test-package <<EOT
+package
+lintian --fail-on error,warning --display-info build-package/project1_1.0_amd64.changes
+hardening $deb
+depends $deb
+symbols $deb build-package/project1-dbgsym_1.0_amd64.deb
+with_package_installed $deb env PROJECT1=/usr/bin/project1 CLOSE_WINDOW=$PWD/tools/close-window REFERENCES=$PWD/tests/e2e/reference OUT=$PWD/build-package/installed QT_QPA_PLATFORM=xcb tools/with-xvfb $PWD/tests/e2e/e2e_test.sh start_and_close
+EOT
+plugin="cmake --build build-designer --target project1_designer --parallel $cores"
+expect_calls tools/designer <<EOT
+setup designer
+cmake --preset designer -B build-designer
+  cores  
+$plugin
+  cores  
+qtpaths6 --query QT_INSTALL_BINS
+designer $PWD/src/unit1.ui
+  plugins $PWD/build-designer/plugins
+EOT
+mkdir -p tree/plugins
+echo "PROJECT1_DESIGNER_PLUGIN:BOOL=ON" >tree/CMakeCache.txt
+PROJECT1_BUILD_DIR=tree QT_PLUGIN_PATH=/qt expect_calls tools/designer other.ui <<EOT
+setup designer
+cmake --build tree --target project1_designer --parallel $cores
+  cores  
+qtpaths6 --query QT_INSTALL_BINS
+designer $PWD/other.ui
+  plugins $PWD/tree/plugins:/qt
+EOT
+echo "PROJECT1_DESIGNER_PLUGIN:BOOL=OFF" >tree/CMakeCache.txt
+PROJECT1_BUILD_DIR=tree expect_calls ! tools/designer <<EOT
+setup designer
+EOT
+grep -q "tree is configured without the Designer plugin" stderr.txt || fail "$(cat stderr.txt)"
+# bench/run builds the benchmarks and prints every table, with a runtime
+# folder of its own where there is none, gone at the end.
+tables="setup
+cmake --preset bench
+  cores  
+cmake --build --preset bench --parallel $cores
+  cores  
+report build-bench startup offscreen RUNS
+  runtime
+with-xvfb bench/report.py build-bench startup xcb RUNS
+report build-bench startup xcb RUNS
+  runtime
+with-xvfb bench/report.py build-bench viewable RUNS
+report build-bench viewable RUNS
+  runtime
+report build-bench click
+  runtime
+report build-bench conversions
+  runtime"
+(unset XDG_RUNTIME_DIR && expect_calls bench/run 3 <<<"${tables//RUNS/3}")
+mkdir own
+XDG_RUNTIME_DIR=$PWD/own expect_calls bench/run <<<"${tables//RUNS/21}"
+[ -d own ] || fail "bench/run removed the runtime folder it was given"
+echo "each stage ran its steps in order, and stopped at a step that failed; Designer opened the layout"
