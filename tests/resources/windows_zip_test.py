@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""The ZIP a Windows user downloads: one folder named after the release, holding
+exactly the program, the DLLs and plugins it needs, in the folders where Qt
+looks for them, and the licences of what it carries, each the text it names;
+nothing only the tests need. Every program and DLL in it is stripped.
+
+Usage: windows_zip_test.py OBJDUMP PACKAGE.zip
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import zipfile
+
+# Each file of the folder, and for a licence a line it must hold.
+FILES = {
+    "project1.exe": None,
+    "Qt6Core.dll": None,
+    "Qt6Gui.dll": None,
+    "Qt6Widgets.dll": None,
+    "Qt6UiTools.dll": None,
+    "libstdc++-6.dll": None,
+    "libgcc_s_dw2-1.dll": None,
+    "libwinpthread-1.dll": None,
+    "platforms/qwindows.dll": None,
+    "styles/qwindowsvistastyle.dll": None,
+    "imageformats/qico.dll": None,
+    "licences/README.txt": "- Qt 6 (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, Qt6UiTools.dll and the",
+    "licences/LGPL-3.txt": "GNU LESSER GENERAL PUBLIC LICENSE",
+    "licences/GPL-3.txt": "GNU GENERAL PUBLIC LICENSE",
+    "licences/Qt.txt": "Upstream-Name: qtbase-everywhere-src",
+    "licences/Qt-UiTools.txt": "Upstream-Name: qttools-everywhere-src",
+    "licences/GCC-run-time.txt": "GCC RUNTIME LIBRARY EXCEPTION",
+    "licences/MinGW-w64.txt": "Files: mingw-w64-libraries/winpthreads/*",
+}
+
+
+def main(objdump, package):
+    failures = []
+    folder = os.path.basename(package).removesuffix(".zip") + "/"
+    with zipfile.ZipFile(package) as archive, tempfile.TemporaryDirectory() as scratch:
+        names = [name for name in archive.namelist() if not name.endswith("/")]
+        outside = [name for name in names if not name.startswith(folder)]
+        if outside:
+            failures.append(f"outside the folder {folder}: {outside}")
+        found = {name.removeprefix(folder) for name in names}
+        if found != FILES.keys():
+            failures.append(f"missing: {sorted(FILES.keys() - found)}; "
+                            f"not to ship: {sorted(found - FILES.keys())}")
+        for name, line in FILES.items():
+            if name not in found:
+                continue
+            if line is not None:
+                text = archive.read(folder + name).decode("utf-8").splitlines()
+                if line not in (text_line.strip() for text_line in text):
+                    failures.append(f"{name} holds no line {line!r}")
+                continue
+            path = archive.extract(folder + name, scratch)
+            sections = subprocess.run([objdump, "-h", path], capture_output=True, text=True,
+                                      check=True).stdout
+            if ".debug_" in sections:
+                failures.append(f"{name} is not stripped")
+    for failure in failures:
+        print(failure)
+    print(f"{len(FILES)} files checked in {package}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    sys.exit(main(*sys.argv[1:]))
