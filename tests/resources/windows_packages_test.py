@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""The ZIP a Windows user downloads: one folder named after the release, holding
-exactly the program, the DLLs and plugins it needs, in the folders where Qt
-looks for them, and the licences of what it carries, each the text it names;
-nothing only the tests need. Every program and DLL in it is stripped.
+"""What a Windows user downloads. The ZIP: one folder named after the release,
+holding exactly the program, the DLLs and plugins it needs, in the folders
+where Qt looks for them, and the licences of what it carries, each the text it
+names; nothing only the tests need; every program and DLL in it stripped. The
+installer: its manifest, which Windows reads before it starts it, asks to run
+at the user's own level, so that it asks for no administrator rights.
 
-Usage: windows_zip_test.py OBJDUMP PACKAGE.zip
+Usage: windows_packages_test.py OBJDUMP PACKAGE.zip INSTALLER.exe
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -36,8 +39,7 @@ FILES = {
 }
 
 
-def main(objdump, package):
-    failures = []
+def check_zip(objdump, package, failures):
     folder = os.path.basename(package).removesuffix(".zip") + "/"
     with zipfile.ZipFile(package) as archive, tempfile.TemporaryDirectory() as scratch:
         names = [name for name in archive.namelist() if not name.endswith("/")]
@@ -61,13 +63,27 @@ def main(objdump, package):
                                       check=True).stdout
             if ".debug_" in sections:
                 failures.append(f"{name} is not stripped")
+    print(f"{len(FILES)} files checked in {package}")
+
+
+def check_installer(installer, failures):
+    with open(installer, "rb") as program:
+        levels = re.findall(rb'<requestedExecutionLevel level="(\w+)"', program.read())
+    if levels != [b"asInvoker"]:
+        failures.append(f"{installer}'s manifest asks for the execution levels {levels}, "
+                        "not asInvoker alone")
+
+
+def main(objdump, package, installer):
+    failures = []
+    check_zip(objdump, package, failures)
+    check_installer(installer, failures)
     for failure in failures:
         print(failure)
-    print(f"{len(FILES)} files checked in {package}")
     return 1 if failures else 0
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
     sys.exit(main(*sys.argv[1:]))
