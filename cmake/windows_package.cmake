@@ -6,7 +6,6 @@
 # does; its script is cmake/NSIS.template.in, since CPack's own installs for
 # every user and asks for administrator rights.
 set(CPACK_GENERATOR ZIP NSIS)
-set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "project1 maintainers")
 set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win32)
@@ -19,9 +18,8 @@ set(PROJECT1_WINDOWS_PACKAGES ${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME})
 # desktop file's.
 set(CPACK_NSIS_DISPLAY_NAME "Objem a obsah kvádra")
 set(CPACK_NSIS_PACKAGE_NAME ${CPACK_NSIS_DISPLAY_NAME})
-# The folder and the key of the uninstall entry under HKCU.
+# The folder's name, which names the uninstall entry's key under HKCU too.
 set(CPACK_PACKAGE_INSTALL_DIRECTORY ${PROJECT_NAME})
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${PROJECT_NAME})
 set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\\\Programs")
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/MAINICON.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/MAINICON.ico)
