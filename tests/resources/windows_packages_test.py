@@ -4,13 +4,15 @@ holding exactly the program, the DLLs and plugins it needs, in the folders
 where Qt looks for them, and the licences of what it carries, each the text it
 names; nothing only the tests need; every program and DLL in it stripped. The
 installer: its manifest, which Windows reads before it starts it, asks to run
-at the user's own level, so that it asks for no administrator rights.
+at the user's own level, so that it asks for no administrator rights; and it
+shows the program's icon, each of whose images it carries.
 
-Usage: windows_packages_test.py OBJDUMP PACKAGE.zip INSTALLER.exe
+Usage: windows_packages_test.py OBJDUMP PACKAGE.zip INSTALLER.exe ICON.ico
 """
 
 import os
 import re
+import struct
 import subprocess
 import sys
 import tempfile
@@ -66,24 +68,40 @@ def check_zip(objdump, package, failures):
     print(f"{len(FILES)} files checked in {package}")
 
 
-def check_installer(installer, failures):
+def icon_images(icon):
+    """The images of an .ico file, as its directory gives them: width and bytes."""
+    with open(icon, "rb") as file:
+        data = file.read()
+    _, _, count = struct.unpack_from("<HHH", data, 0)
+    images = []
+    for entry in range(count):
+        width, _, _, _, _, _, size, offset = struct.unpack_from("<BBBBHHII", data, 6 + 16 * entry)
+        images.append((width or 256, data[offset:offset + size]))
+    return images
+
+
+def check_installer(installer, icon, failures):
     with open(installer, "rb") as program:
-        levels = re.findall(rb'<requestedExecutionLevel level="(\w+)"', program.read())
+        stub = program.read()
+    levels = re.findall(rb'<requestedExecutionLevel level="(\w+)"', stub)
     if levels != [b"asInvoker"]:
         failures.append(f"{installer}'s manifest asks for the execution levels {levels}, "
                         "not asInvoker alone")
+    for width, image in icon_images(icon):
+        if image not in stub:
+            failures.append(f"{installer} lacks the {width} x {width} image of {icon}")
 
 
-def main(objdump, package, installer):
+def main(objdump, package, installer, icon):
     failures = []
     check_zip(objdump, package, failures)
-    check_installer(installer, failures)
+    check_installer(installer, icon, failures)
     for failure in failures:
         print(failure)
     return 1 if failures else 0
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
     sys.exit(main(*sys.argv[1:]))
