@@ -5,16 +5,20 @@
 # through its Start-menu entry and used; the uninstaller run silently, which
 # leaves nothing behind. Each use is the keyboard calculation of 2 × 3 × 4,
 # judged by a screenshot against the reference windows_calculated.png. ZIP
-# and INSTALLER are CPack's packages; WINE runs a program in a prefix of the
-# scenario's own, made afresh. Wine draws its windows well only under a
+# and INSTALLER are CPack's packages of the program PROJECT1, PACKAGE_COMMAND
+# makes them; WINE runs a program in PREFIX, the scenario's own, made afresh;
+# VERSION is the release's. Wine draws its windows well only under a
 # window manager, so each scenario starts one.
 # Usage: windows_package_test.sh SCENARIO (see lib.sh for the environment).
 source "$(dirname "$0")/lib.sh"
 
 scenario=$1
 
+# Packages older than the program hold an older one.
 for package in "$ZIP" "$INSTALLER"; do
   [ -f "$package" ] || fail "no $package: make the packages with ${PACKAGE_COMMAND}"
+  [ "$package" -nt "$PROJECT1" ] ||
+    fail "$package is older than $PROJECT1: make the packages again with ${PACKAGE_COMMAND}"
 done
 
 start_window_manager
