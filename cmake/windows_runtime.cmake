@@ -13,7 +13,8 @@ set(CMAKE_INSTALL_BINDIR .)
 
 # What the program ships with, as pairs of a folder (. for the program's own)
 # and a file, each copied into that folder of bin/ and installed into the
-# same folder; a file ending in .dll is stripped where the install strips.
+# same folder, so that a folder added here (fonts/, say) ships too; a file
+# ending in .dll is stripped where the install strips.
 set(shipped "")
 # What only the tests need, copied into bin/ alone.
 set(for_tests "")
