@@ -3,46 +3,99 @@
 # styles/, imageformats/), and the compiler's run-time DLLs, which Qt's DLLs
 # and the program share. Every program and test of the build is made in one
 # folder, bin/, where the target windows_runtime puts them; a Windows user
-# gets the same folder.
+# gets the same folder, less the tests, from `cmake --install` (and CPack's
+# ZIP and installer, cmake/windows_package.cmake), with the licences of what
+# it carries in licences/.
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+# The program is installed at the top of its folder, beside its DLLs.
+set(CMAKE_INSTALL_BINDIR .)
 
-set(runtime_dlls "")
+# What the program ships with, as pairs of a folder (. for the program's own)
+# and a file, each copied into that folder of bin/ and installed into the
+# same folder, so that a folder added here (fonts/, say) ships too; a file
+# ending in .dll is stripped where the install strips.
+set(shipped "")
+# What only the tests need, copied into bin/ alone.
+set(for_tests "")
+
 foreach(dll libstdc++-6.dll libgcc_s_dw2-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
     OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
     message(FATAL_ERROR "The compiler's run-time DLL ${dll} is not where ${CMAKE_CXX_COMPILER} says")
   endif()
-  list(APPEND runtime_dlls ${path})
+  list(APPEND shipped . ${path})
 endforeach()
 
-set(qt_modules Qt6::Core Qt6::Gui Qt6::Widgets Qt6::UiTools)
-if(BUILD_TESTING OR PROJECT1_BENCH)
-  list(APPEND qt_modules Qt6::Test)
-endif()
+foreach(module Qt6::Core Qt6::Gui Qt6::Widgets Qt6::UiTools)
+  list(APPEND shipped . $<TARGET_FILE:${module}>)
+endforeach()
 # The Windows platform, its styles and the icon format the window's icon is
 # read in; the offscreen platform for the tests in process.
-set(qt_plugins
-  platforms Qt6::QWindowsIntegrationPlugin
-  styles Qt6::QWindowsVistaStylePlugin
-  imageformats Qt6::QICOPlugin)
-if(BUILD_TESTING)
-  list(APPEND qt_plugins platforms Qt6::QOffscreenIntegrationPlugin)
+list(APPEND shipped
+  platforms $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
+  styles $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>
+  imageformats $<TARGET_FILE:Qt6::QICOPlugin>)
+if(BUILD_TESTING OR PROJECT1_BENCH)
+  list(APPEND for_tests . $<TARGET_FILE:Qt6::Test>)
 endif()
+if(BUILD_TESTING)
+  list(APPEND for_tests platforms $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin>)
+endif()
+
+# The licences the DLLs come under, each from the file Debian installs with
+# it, under a name a Windows user can open, and a README.txt that says which
+# is whose: Qt's LGPL-3 and the GPL-3 it builds on (base-files), which the GCC
+# run-time's licence is too; Qt's copyright file, which names the licences of
+# the code Qt builds in (zlib, libpng, PCRE2, HarfBuzz, FreeType), and Qt
+# UiTools' (the Qt sources' debian/copyright, kept with Qt for Windows by
+# tools/setup-windows-qt); GCC's (libstdc++ and libgcc: the GPL-3 with the
+# GCC Runtime Library Exception, whose text it holds) and MinGW-w64's
+# (winpthreads, and the start-up code linked into every program).
+set(licences
+  README.txt ${PROJECT_SOURCE_DIR}/resources/licences-README.txt
+  LGPL-3.txt /usr/share/common-licenses/LGPL-3
+  GPL-3.txt /usr/share/common-licenses/GPL-3
+  Qt.txt ${PROJECT1_WINDOWS_QT}/LICENSES/qt6-base.copyright
+  Qt-UiTools.txt ${PROJECT1_WINDOWS_QT}/LICENSES/qt6-tools.copyright
+  GCC-run-time.txt /usr/share/doc/gcc-mingw-w64-base/copyright
+  MinGW-w64.txt /usr/share/doc/mingw-w64-i686-dev/copyright)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/licences)
+while(licences)
+  list(POP_FRONT licences name source)
+  if(NOT EXISTS ${source})
+    message(FATAL_ERROR "The licence ${source} is missing: run tools/setup windows")
+  endif()
+  file(COPY_FILE ${source} ${PROJECT_BINARY_DIR}/licences/${name} ONLY_IF_DIFFERENT)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  list(APPEND shipped licences ${PROJECT_BINARY_DIR}/licences/${name})
+endwhile()
 
 set(bin ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 set(copies "")
-foreach(file ${runtime_dlls})
-  list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${bin})
-endforeach()
-foreach(module ${qt_modules})
-  list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${module}> ${bin})
-endforeach()
-while(qt_plugins)
-  list(POP_FRONT qt_plugins folder plugin)
+set(runtime ${shipped} ${for_tests})
+while(runtime)
+  list(POP_FRONT runtime folder file)
   list(APPEND copies
     COMMAND ${CMAKE_COMMAND} -E make_directory ${bin}/${folder}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${plugin}> ${bin}/${folder})
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${bin}/${folder})
 endwhile()
 add_custom_target(windows_runtime ALL ${copies} VERBATIM)
+
+set(installed "")
+while(shipped)
+  list(POP_FRONT shipped folder file)
+  install(FILES ${file} DESTINATION ${folder})
+  list(APPEND installed ${folder}/$<PATH:GET_FILENAME,${file}>)
+endwhile()
+# Qt's DLLs come stripped; the compiler's carry their debugging information,
+# nine tenths of their size.
+install(CODE "
+  set(installed \"${installed}\")
+  foreach(file IN LISTS installed)
+    if(CMAKE_INSTALL_DO_STRIP AND file MATCHES [[\\.dll$]])
+      execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+  endforeach()")
