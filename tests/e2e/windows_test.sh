@@ -1,14 +1,23 @@
 #!/bin/bash
 # The Windows program under Wine: started, its window's client area the
-# layout's, the window closed, a report cancelled, and its failed start-up. Wine draws its windows well only under a window manager, so each
-# scenario starts one. PROJECT1 and PROJECT1_WITHOUT_LAYOUT are the .exe
-# files, run with WINE (the runner and a prefix of the scenarios' own).
-# Usage: windows_test.sh SCENARIO (see lib.sh for the environment).
+# layout's, its look before and after a calculation, the window closed, a
+# report cancelled, and its failed start-up. Wine draws its windows well only
+# under a window manager, so each scenario starts one. PROJECT1 and
+# PROJECT1_WITHOUT_LAYOUT are the .exe files, run with WINE (the runner and a
+# prefix of the scenarios' own); NO_HOST_FONTS is a fontconfig configuration
+# without fonts. Usage: windows_test.sh SCENARIO (see lib.sh for the
+# environment).
 source "$(dirname "$0")/lib.sh"
 
 scenario=$1
 
+# The program sees the fonts of a Windows without the layout's own: Wine's,
+# which stand in for Windows' (its interface font Tahoma among them), and the
+# faces the program brings; none of the host's, which Wine would otherwise
+# take from fontconfig. Debian's Wine looks for its own fonts in no folder
+# where its package puts them: the prefix is told where they are.
 start_window_manager
+export FONTCONFIG_FILE=$NO_HOST_FONTS
 # Wine shows every window of a prefix on the display its desktop process
 # started on, the first program's: each scenario has a Wine server of its own
 # for the prefix, which ends with the scenario and every Windows process it
@@ -18,6 +27,10 @@ start_window_manager
 $WINE wineserver --persistent </dev/null >/dev/null || fail "Wine's server did not start"
 at_exit="$WINE wineserver --kill"
 $WINE wineboot </dev/null >/dev/null 2>&1 || fail "Wine could not start in its prefix"
+wine_fonts=/usr/share/wine/fonts
+[ -e "$wine_fonts/tahoma.ttf" ] || fail "Wine's own fonts are not in $wine_fonts: install fonts-wine"
+$WINE reg add 'HKCU\Software\Wine\Fonts' /v Path /t REG_SZ /d "Z:${wine_fonts//\//\\}" /f \
+  </dev/null >/dev/null 2>&1 || fail "Wine's fonts could not be registered in its prefix"
 case $scenario in
   start_and_close)
     start $WINE "$PROJECT1"
@@ -26,6 +39,20 @@ case $scenario in
     # the window manager's to say.
     size=$(xwininfo -id "$form" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
     [ "$size" = 432x678 ] || fail "the client area is $size, not 432x678"
+    "$CLOSE_WINDOW" "$form"
+    expect_exit 0
+    ;;
+
+  calculation_screenshot)
+    # The settled window at start, and after a calculation by keyboard: the
+    # fonts, the results' bold among them, and the window's colours.
+    start $WINE "$PROJECT1"
+    form=$(timeout=30 window Form1)
+    timeout=30 like_reference "$form" windows_started
+    focus "$form"
+    calculate_2_3_4_by_keyboard
+    wait_for_results "$form" "calculated 2, 3, 4 by keyboard, but the window shows no results"
+    like_reference "$form" windows_calculated
     "$CLOSE_WINDOW" "$form"
     expect_exit 0
     ;;
