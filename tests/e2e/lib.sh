@@ -86,10 +86,12 @@ type_into() {
       "\"$(entry_text)\": $2 did not get the focus, or not the keys"
 }
 
-# Waits until window $1 shows both results: Label6 and Label7 are laid out 1
-# pixel large where their captions begin. Leaves the last look in results.png.
+# Waits until window $1 shows both results, or fails with message $2: Label6
+# and Label7 are laid out 1 pixel large where their captions begin, at the
+# window's scale in percent ($3, 100 unless given). Leaves the last look in
+# results.png.
 wait_for_results() {
-  local form=$1 volume surface
+  local form=$1 percent=${3:-100} volume surface
   volume=$(control_at Label6)
   surface=$(control_at Label7)
   captions_shown() {
@@ -97,10 +99,11 @@ wait_for_results() {
     import -window "$form" results.png
     for caption in "$volume" "$surface"; do
       read -r x y <<<"$caption"
-      [ "$(convert results.png -crop "100x20+$x+$y" +repage -format %k info:)" -gt 1 ] || return 1
+      [ "$(convert results.png -crop "100x20+$((x * percent / 100))+$((y * percent / 100))" \
+        +repage -format %k info:)" -gt 1 ] || return 1
     done
   }
-  wait_for "${2:-the window shows no results}: $OUT/results.png" captions_shown
+  wait_for "$2: $OUT/results.png" captions_shown
 }
 
 # From the button, with the focus where it is at start: each entry in its

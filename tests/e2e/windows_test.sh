@@ -31,6 +31,14 @@ wine_fonts=/usr/share/wine/fonts
 [ -e "$wine_fonts/tahoma.ttf" ] || fail "Wine's own fonts are not in $wine_fonts: install fonts-wine"
 $WINE reg add 'HKCU\Software\Wine\Fonts' /v Path /t REG_SZ /d "Z:${wine_fonts//\//\\}" /f \
   </dev/null >/dev/null 2>&1 || fail "Wine's fonts could not be registered in its prefix"
+# Windows' scale for the screen: 150 % (144 dots per inch) in the scenarios
+# named so, else 100 %. Every scenario sets it, since they share the prefix.
+case $scenario in
+  *_at_150_percent) dpi=144 ;;
+  *) dpi=96 ;;
+esac
+$WINE reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f \
+  </dev/null >/dev/null 2>&1 || fail "Wine's scale could not be set in its prefix"
 case $scenario in
   start_and_close)
     start $WINE "$PROJECT1"
@@ -43,16 +51,22 @@ case $scenario in
     expect_exit 0
     ;;
 
-  calculation_screenshot)
+  calculation_screenshot | calculation_screenshot_at_150_percent)
     # The settled window at start, and after a calculation by keyboard: the
-    # fonts, the results' bold among them, and the window's colours.
+    # fonts, the results' bold among them, and the window's colours. At
+    # 150 %, Qt scales the whole window, which stays sharp.
     start $WINE "$PROJECT1"
     form=$(timeout=30 window Form1)
-    timeout=30 like_reference "$form" windows_started
+    size=$(xwininfo -id "$form" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+    [ "$size" = "$((432 * dpi / 96))x$((678 * dpi / 96))" ] ||
+      fail "the client area is $size, not the layout's 432x678 at $dpi dots per inch"
+    picture=windows${scenario#calculation_screenshot}
+    timeout=30 like_reference "$form" "${picture}_started"
     focus "$form"
     calculate_2_3_4_by_keyboard
-    wait_for_results "$form" "calculated 2, 3, 4 by keyboard, but the window shows no results"
-    like_reference "$form" windows_calculated
+    wait_for_results "$form" "calculated 2, 3, 4 by keyboard, but the window shows no results" \
+      $((100 * dpi / 96))
+    like_reference "$form" "${picture}_calculated"
     "$CLOSE_WINDOW" "$form"
     expect_exit 0
     ;;
