@@ -32,18 +32,16 @@ if(BUILD_TESTING)
 endif()
 
 # The faces that stand in for the layout's fonts where Windows lacks them
-# (src/narrow_faces.cpp), as Debian's font packages hold them, regular and
-# bold, with each package's copyright and the licence it names, as text
-# files a Windows user opens; the program loads every .ttf file of the
-# folder fonts/ beside it. Roboto Condensed is under the Apache licence 2.0,
-# Liberation Sans Narrow (1.07, the narrow faces' last release) under the
-# GPL 2 with the font exception; a README names the packages' versions,
-# whose sources Debian keeps.
+# (src/narrow_faces.cpp), as Debian's font packages hold them, bold as every
+# label of the layout is, with each package's copyright and the licence it
+# names, as text files a Windows user opens; the program loads every .ttf
+# file of the folder fonts/ beside it. Roboto Condensed is under the Apache
+# licence 2.0, Liberation Sans Narrow (1.07, the narrow faces' last release)
+# under the GPL 2 with the font exception; a README names the packages'
+# versions, whose sources Debian keeps.
 set(font_notes ${PROJECT_BINARY_DIR}/font-notes)
 set(windows_fonts
-  /usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Regular.ttf
   /usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf
-  /usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf
   /usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf
   ${font_notes}/README.txt)
 set(font_packages "")
@@ -76,9 +74,11 @@ endforeach()
 foreach(module ${qt_modules})
   list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${module}> ${bin})
 endforeach()
+# The fonts' folder made anew, so that it holds what the list names alone.
 list(APPEND copies
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${bin}/fonts
   COMMAND ${CMAKE_COMMAND} -E make_directory ${bin}/fonts
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${windows_fonts} ${bin}/fonts)
+  COMMAND ${CMAKE_COMMAND} -E copy ${windows_fonts} ${bin}/fonts)
 while(qt_plugins)
   list(POP_FRONT qt_plugins folder plugin)
   list(APPEND copies
