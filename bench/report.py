@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Runs the benchmarks built in BUILD-DIR/bench and prints Markdown tables.
 
-Usage: report.py BUILD-DIR startup PLATFORM RUNS | viewable RUNS | click | conversions
-Run `viewable` under tools/with-xvfb: it watches the X display for the window.
+Usage: report.py BUILD-DIR startup PLATFORM RUNS | viewable RUNS [RUNNER...] | click | conversions
+Run `viewable` under tools/with-xvfb: it watches the X display for the window. With a
+RUNNER (Wine, for a Windows build), it starts the programs BUILD-DIR/bin/PROGRAM.exe with it.
 """
 import glob
 import json
@@ -52,6 +53,8 @@ MEMORY_FIGURES = {"PSS": ("Pss",), "private": ("Private_Clean", "Private_Dirty")
 def memory_at_first_paint(output):
     """KiB of each of MEMORY_FIGURES, from the smaps_rollup a start-up benchmark printed."""
     fields = {name: int(kib) for name, kib in re.findall(r"^(\w+):\s+(\d+) kB$", output, re.M)}
+    if not fields:  # a system without /proc, Windows
+        return {}
     return {figure: sum(fields[name] for name in names)
             for figure, names in MEMORY_FIGURES.items()}
 
@@ -82,13 +85,17 @@ def startup(bench, platform, runs):
               f"| {memory:.1f} | {memory / bare_memory:.2f} | {memory / uic_memory:.2f} |")
 
 
-def start_to_viewable(program, connection):
-    """Milliseconds from spawning `program` until the X server maps its first window, as a
+def start_to_viewable(command, connection):
+    """Milliseconds from spawning `command` until the X server maps its first window, as a
     user sees it appear, and its memory in KiB: the peak RSS once it has ended after its
-    first paint, and MEMORY_FIGURES at that paint."""
+    first paint, and MEMORY_FIGURES at that paint where the system has them."""
     from Xlib import X  # only this measure needs the X display
+    program = command[-1]
+    # A file, not a pipe: Wine's processes started with a Windows program (its
+    # desktop on a new display) inherit its output and outlive it.
+    output_file = tempfile.TemporaryFile(mode="w+")
     started = time.monotonic_ns()
-    child = subprocess.Popen([program], stdout=subprocess.PIPE, text=True,
+    child = subprocess.Popen(command, stdout=output_file, text=True,
                              env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
     mapped = None
     while mapped is None:
@@ -101,16 +108,19 @@ def start_to_viewable(program, connection):
             if child.poll() is not None:
                 sys.exit(f"{program} ended before its window was mapped")
             select.select([connection.fileno()], [], [], 0.01)
-    output = child.stdout.read()
     _, status, usage = os.wait4(child.pid, 0)
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"{program} failed: {status}")
+    output_file.seek(0)
+    output = output_file.read()
+    output_file.close()
     return (mapped - started) / 1e6, {"peak RSS": usage.ru_maxrss, **memory_at_first_paint(output)}
 
 
-def viewable(bench, runs):
+def viewable(build, runs, runner):
     """project1 against the uic-built window, round by round, from spawn to the window on
-    the screen: a round's ratio compares two starts on the same machine state."""
+    the screen: a round's ratio compares two starts on the same machine state. With a
+    `runner`, the Windows build's programs under it."""
     from Xlib import X, display
     connection = display.Display()
     connection.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
@@ -120,10 +130,14 @@ def viewable(bench, runs):
     for _ in range(runs):
         for name, program in programs.items():
             time.sleep(SETTLE_SECONDS)
-            samples[name].append(start_to_viewable(os.path.join(bench, program), connection))
+            command = ([*runner, os.path.join(build, "bin", program + ".exe")] if runner
+                       else [os.path.join(build, "bench", program)])
+            samples[name].append(start_to_viewable(command, connection))
     rounds = list(zip(samples["project1"], samples["uic-built window"]))
     ratios = [ours[0] / floor[0] for ours, floor in rounds]
-    print(f"\nStart-up to the window on the screen, Xvfb, median of {runs} interleaved rounds\n")
+    where = "Xvfb, the Windows build under Wine" if runner else "Xvfb"
+    print(f"\nStart-up to the window on the screen, {where}, median of {runs} interleaved "
+          "rounds\n")
     figures = list(samples["project1"][0][1])
     print("| program | time (ms) | " + " | ".join(f"{figure} (MiB)" for figure in figures) + " |")
     print("| --- | ---: |" + " ---: |" * len(figures))
@@ -226,7 +240,7 @@ if __name__ == "__main__":
     if sys.argv[2] == "startup":
         startup(bench_dir, sys.argv[3], int(sys.argv[4]))
     elif sys.argv[2] == "viewable":
-        viewable(bench_dir, int(sys.argv[3]))
+        viewable(sys.argv[1], int(sys.argv[3]), sys.argv[4:])
     elif sys.argv[2] == "click":
         click(bench_dir)
     else:

@@ -1,11 +1,12 @@
 # What a Windows program of the project needs beside it to start: Qt's DLLs
 # and plugins, in the folders where Qt looks beside a program (platforms/,
-# styles/, imageformats/), and the compiler's run-time DLLs, which Qt's DLLs
-# and the program share. Every program and test of the build is made in one
-# folder, bin/, where the target windows_runtime puts them; a Windows user
-# gets the same folder, less the tests, from `cmake --install` (and CPack's
-# ZIP and installer, cmake/windows_package.cmake), with the licences of what
-# it carries in licences/.
+# styles/, imageformats/), the compiler's run-time DLLs, which Qt's DLLs
+# and the program share, and the program's fonts (fonts/). Every program and
+# test of the build is made in one folder, bin/, where the target
+# windows_runtime puts them; a Windows user gets the same folder, less the
+# tests, from `cmake --install` (and CPack's ZIP and installer,
+# cmake/windows_package.cmake), with the licences of what it carries in
+# licences/.
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # The program is installed at the top of its folder, beside its DLLs.
@@ -72,8 +73,47 @@ while(licences)
   list(APPEND shipped licences ${PROJECT_BINARY_DIR}/licences/${name})
 endwhile()
 
+# The faces that stand in for the layout's fonts where Windows lacks them
+# (src/narrow_faces.cpp), as Debian's font packages hold them, bold as every
+# label of the layout is, with each package's copyright and the licence it
+# names, as text files a Windows user opens; the program loads every .ttf
+# file of the folder fonts/ beside it. Roboto Condensed is under the Apache
+# licence 2.0, Liberation Sans Narrow (1.07, the narrow faces' last release)
+# under the GPL 2 with the font exception; a README names the packages'
+# versions, whose sources Debian keeps.
+set(font_notes ${PROJECT_BINARY_DIR}/font-notes)
+set(windows_fonts
+  /usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf
+  /usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf
+  ${font_notes}/README.txt)
+set(font_packages "")
+foreach(package_licence fonts-roboto-unhinted:Apache-2.0 fonts-liberation:GPL-2)
+  string(REPLACE ":" ";" package_licence ${package_licence})
+  list(GET package_licence 0 package)
+  list(GET package_licence 1 licence)
+  execute_process(COMMAND dpkg-query --show --showformat=\${source:Package}\ \${Version} ${package}
+    OUTPUT_VARIABLE version RESULT_VARIABLE missing)
+  if(missing)
+    message(FATAL_ERROR "The Windows program's fonts come from ${package}, which is not installed: run tools/setup windows")
+  endif()
+  string(APPEND font_packages "- ${version}, the binary package ${package}\n")
+  configure_file(/usr/share/doc/${package}/copyright ${font_notes}/${package}-copyright.txt COPYONLY)
+  configure_file(/usr/share/common-licenses/${licence} ${font_notes}/${licence}.txt COPYONLY)
+  list(APPEND windows_fonts ${font_notes}/${package}-copyright.txt ${font_notes}/${licence}.txt)
+endforeach()
+configure_file(${PROJECT_SOURCE_DIR}/resources/fonts-README.txt.in ${font_notes}/README.txt @ONLY)
+foreach(file ${windows_fonts})
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "The Windows program's font file ${file} is missing: run tools/setup windows")
+  endif()
+  list(APPEND shipped fonts ${file})
+endforeach()
+
 set(bin ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 set(copies "")
+# The fonts' folder made anew, so that it holds what the list names alone.
+list(APPEND copies
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${bin}/fonts)
 set(runtime ${shipped} ${for_tests})
 while(runtime)
   list(POP_FRONT runtime folder file)

@@ -83,20 +83,8 @@ case $scenario in
     type_into "$form" Edit1 2
     type_into "$form" Edit2 3
     type_into "$form" Edit3 4
-    # Label6 and Label7 are laid out 1 pixel large where their captions begin.
-    volume=$(control_at Label6)
-    surface=$(control_at Label7)
-    captions=("$volume" "$surface")
-    captions_shown() {
-      local caption x y
-      import -window "$form" results.png
-      for caption in "${captions[@]}"; do
-        read -r x y <<<"$caption"
-        [ "$(convert results.png -crop "100x20+$x+$y" +repage -format %k info:)" -gt 1 ] || return 1
-      done
-    }
     click_control "$form" Button1
-    wait_for "clicked $clicked, but the window shows no results: $OUT/results.png" captions_shown
+    wait_for_results "$form" "clicked $clicked, but the window shows no results"
     like_reference "$form" calculated "$DOCS_SCREENSHOT"
     "$CLOSE_WINDOW" "$form"
     expect_exit 0

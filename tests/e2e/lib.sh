@@ -86,6 +86,26 @@ type_into() {
       "\"$(entry_text)\": $2 did not get the focus, or not the keys"
 }
 
+# Waits until window $1 shows both results, or fails with message $2: Label6
+# and Label7 are laid out 1 pixel large where their captions begin, at the
+# window's scale in percent ($3, 100 unless given). Leaves the last look in
+# results.png.
+wait_for_results() {
+  local form=$1 percent=${3:-100} volume surface
+  volume=$(control_at Label6)
+  surface=$(control_at Label7)
+  captions_shown() {
+    local caption x y
+    import -window "$form" results.png
+    for caption in "$volume" "$surface"; do
+      read -r x y <<<"$caption"
+      [ "$(convert results.png -crop "100x20+$((x * percent / 100))+$((y * percent / 100))" \
+        +repage -format %k info:)" -gt 1 ] || return 1
+    done
+  }
+  wait_for "$2: $OUT/results.png" captions_shown
+}
+
 # From the button, with the focus where it is at start: each entry in its
 # turn, then the button, whose Enter calculates.
 calculate_2_3_4_by_keyboard() {

@@ -6,11 +6,12 @@
 # leaves nothing behind. Each use is the keyboard calculation of 2 × 3 × 4,
 # judged by a screenshot against the reference windows_calculated.png. ZIP
 # and INSTALLER are CPack's packages of the program PROJECT1, PACKAGE_COMMAND
-# makes them; WINE runs a program in PREFIX, the scenario's own, made afresh;
-# VERSION is the release's. Wine draws its windows well only under a
-# window manager, so each scenario starts one.
+# makes them; WINE runs a program in PREFIX, the scenario's own, made afresh
+# (wine.sh); VERSION is the release's. Wine draws its windows well only under
+# a window manager, so each scenario starts one.
 # Usage: windows_package_test.sh SCENARIO (see lib.sh for the environment).
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/wine.sh"
 
 scenario=$1
 
@@ -22,12 +23,9 @@ for package in "$ZIP" "$INSTALLER"; do
 done
 
 start_window_manager
-# A prefix and a Wine server of the scenario's own, which ends with the
-# scenario and every Windows process it serves, as in windows_test.sh.
+# A prefix of the scenario's own, made afresh, at 100 %.
 rm -rf "$PREFIX"
-$WINE wineserver --persistent </dev/null >/dev/null || fail "Wine's server did not start"
-at_exit="$WINE wineserver --kill"
-$WINE wineboot </dev/null >/dev/null 2>&1 || fail "Wine could not start in its prefix"
+prepare_wine_prefix 96
 
 # The user's folders, as Windows names them and as they are in the prefix.
 user=$($WINE cmd /c 'echo %USERNAME%' </dev/null | tr -d '\r')

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """What a Windows user downloads. The ZIP: one folder named after the release,
 holding exactly the program, the DLLs and plugins it needs, in the folders
-where Qt looks for them, and the licences of what it carries, each the text it
-names; nothing only the tests need; every program and DLL in it stripped. The
+where Qt looks for them, the faces it brings, each a TrueType font, and the
+licences of what it carries, each the text it names; nothing only the tests need; every program and DLL in it stripped. The
 installer: its manifest, which Windows reads before it starts it, asks to run
 at the user's own level, so that it asks for no administrator rights; and it
 shows the program's icon, each of whose images it carries.
@@ -18,7 +18,11 @@ import sys
 import tempfile
 import zipfile
 
-# Each file of the folder, and for a licence a line it must hold.
+# A TrueType font's first bytes, its format's version 1.0.
+TRUETYPE = b"\x00\x01\x00\x00"
+
+# Each file of the folder, and for a licence a line it must hold, for a font
+# TRUETYPE.
 FILES = {
     "project1.exe": None,
     "Qt6Core.dll": None,
@@ -38,6 +42,13 @@ FILES = {
     "licences/Qt-UiTools.txt": "Upstream-Name: qttools-everywhere-src",
     "licences/GCC-run-time.txt": "GCC RUNTIME LIBRARY EXCEPTION",
     "licences/MinGW-w64.txt": "Files: mingw-w64-libraries/winpthreads/*",
+    "fonts/RobotoCondensed-Bold.ttf": TRUETYPE,
+    "fonts/LiberationSansNarrow-Bold.ttf": TRUETYPE,
+    "fonts/README.txt": "Fonts of project1",
+    "fonts/fonts-roboto-unhinted-copyright.txt": "Upstream-Name: Roboto",
+    "fonts/Apache-2.0.txt": "Apache License",
+    "fonts/fonts-liberation-copyright.txt": "Upstream Author: Red Hat Inc.",
+    "fonts/GPL-2.txt": "GNU GENERAL PUBLIC LICENSE",
 }
 
 
@@ -54,6 +65,10 @@ def check_zip(objdump, package, failures):
                             f"not to ship: {sorted(found - FILES.keys())}")
         for name, line in FILES.items():
             if name not in found:
+                continue
+            if line == TRUETYPE:
+                if not archive.read(folder + name).startswith(TRUETYPE):
+                    failures.append(f"{name} is not a TrueType font")
                 continue
             if line is not None:
                 text = archive.read(folder + name).decode("utf-8").splitlines()

@@ -15,6 +15,9 @@
 #include <algorithm>
 #include <memory>
 #include <vector>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "base/exception.h"
 #include "buttons_with_icons.h"
@@ -44,6 +47,29 @@ TEST(ErrorMessage, IsTheErrorsWholeMessage) {
   EXPECT_EQ(message(std::runtime_error("standard")), u"standard"_s);
   EXPECT_EQ(message(42), u"Unknown error"_s);
 }
+
+#ifdef Q_OS_WIN
+// Windows' own messages come in the system's ANSI code page, not UTF-8. One
+// byte, the same in every row, read as each code page has it; CTest runs the
+// case again under a Slovak locale, whose code page Wine makes Windows-1250,
+// and names that code page in EXPECTED_ANSI_CODE_PAGE.
+TEST(ErrorMessage, OutsideUtf8IsInTheSystemsCodePage) {
+  if (const QByteArray expected = qgetenv("EXPECTED_ANSI_CODE_PAGE"); !expected.isEmpty()) {
+    ASSERT_EQ(GetACP(), expected.toUInt()) << "the ANSI code page is not the one the locale gives";
+  }
+  struct CodePage {
+    UINT number;
+    QString letter;
+  };
+  const CodePage kCodePages[] = {{1250, u"č"_s}, {1251, u"и"_s}, {1252, u"è"_s}};
+  const auto page = std::find_if(std::begin(kCodePages), std::end(kCodePages),
+                                 [](const CodePage& known) { return known.number == GetACP(); });
+  ASSERT_NE(page, std::end(kCodePages)) << "no row for the code page " << GetACP();
+  EXPECT_EQ(ErrorMessage(std::make_exception_ptr(Exception("\"\xE8\" is an invalid integer"))),
+            QString(u"\""_s + page->letter + u"\" is an invalid integer"_s))
+      << "code page " << GetACP();
+}
+#endif
 
 // The one way in: the error is logged under its reporter, then shown under
 // the program's name, and the answer comes back.
