@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QTest>
+#include <algorithm>
 #include <utility>
 
 #include "qt_printers.h"
@@ -71,22 +72,27 @@ TEST(Label, WithRichTextFitsWhatItShows) {
   }
 }
 
-// A Markdown code span is shown in the fixed-pitch face, whose lines have no
-// leading: in a label whose own face has leading, the label fits the line of
-// the face it shows, not of its own.
+// A Markdown code span is shown in the fixed-pitch face: in a label whose own
+// face has another leading, the label fits the line of the face it shows,
+// not of its own.
 TEST(Label, WithMarkdownCodeFitsTheFaceItShows) {
-  QFont font = TLabel().font();
-  font.setFamily(u"DejaVu Math TeX Gyre"_s);
   TLabel fixed;
   fixed.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   fixed.SetCaption(u"Objem"_s);
   TLabel code;
+  QFont font = code.font();
+  const QStringList families = QFontDatabase::families();
+  const auto other_leading =
+      std::find_if(families.begin(), families.end(), [&](const QString& family) {
+        font.setFamily(family);
+        return QFontMetrics(font).leading() != fixed.fontMetrics().leading();
+      });
+  ASSERT_NE(other_leading, families.end())
+      << "no face whose leading differs from the fixed-pitch one's";
   code.setFont(font);
-  ASSERT_GT(code.fontMetrics().leading(), 0) << "a face without leading";
-  ASSERT_EQ(fixed.fontMetrics().leading(), 0) << "a fixed-pitch face with leading";
   code.setTextFormat(Qt::MarkdownText);
   code.SetCaption(u"`Objem`"_s);
-  EXPECT_EQ(code.height(), fixed.height());
+  EXPECT_EQ(code.height(), fixed.height()) << "the label's face " << qPrintable(*other_leading);
 }
 
 // A label taller than its text, as a layout's minimum size may make it,
