@@ -179,6 +179,7 @@ case $scenario in
     # it as the box does. OK leaves the window as it was, and the program
     # running; the report comes again at the next press, and its Cancel ends
     # the program with 0.
+    rm -f debug.log
     start $WINE "$PROJECT1" --debug-log=debug.log
     form=$(timeout=30 window Form1)
     wait_for "the window did not take the keyboard focus when shown" has_focus "$form"
@@ -238,7 +239,7 @@ case $scenario in
     # error however many reports follow, with the reason; the program goes
     # on. The log it can write gets each record's lines ending in LF alone.
     cannot="project1: cannot write the debug log"
-    mkdir -p logs
+    rm -rf logs && mkdir logs
     # case | the log | the reason it is refused, if it is
     while IFS='|' read -r name log reason; do
       [ -n "$name" ] || continue
