@@ -1,7 +1,6 @@
 // Prints where Windows has put the top-level window titled TITLE, in screen
-// pixels, as "frame X Y WIDTH HEIGHT client X Y WIDTH HEIGHT", and then
-// "foreground" when it is the window the keyboard's input goes to; ends with
-// 1 when there is no such window. The scenarios under Wine ask it, since X11
+// pixels, as "frame X Y WIDTH HEIGHT client X Y WIDTH HEIGHT"; ends with 1
+// when there is no such window. The scenarios under Wine ask it, since X11
 // sees only what Wine and the window manager made of the window: Windows'
 // frame is replaced by the window manager's. Usage: win32_window TITLE
 #include <windows.h>
@@ -17,8 +16,8 @@ int main(int argc, char* argv[]) {
       !ClientToScreen(window, &origin)) {
     return 1;
   }
-  std::printf("frame %ld %ld %ld %ld client %ld %ld %ld %ld%s\n", frame.left, frame.top,
+  std::printf("frame %ld %ld %ld %ld client %ld %ld %ld %ld\n", frame.left, frame.top,
               frame.right - frame.left, frame.bottom - frame.top, origin.x, origin.y, client.right,
-              client.bottom, GetForegroundWindow() == window ? " foreground" : "");
+              client.bottom);
   return 0;
 }

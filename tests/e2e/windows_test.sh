@@ -25,7 +25,7 @@ $WINE wineboot </dev/null >/dev/null 2>&1 || fail "Wine could not start in its p
 app=$(basename "$PROJECT1" .exe)
 
 # What Windows says of the window named $1: "frame X Y WIDTH HEIGHT client X
-# Y WIDTH HEIGHT", and " foreground" when the keyboard's input goes to it.
+# Y WIDTH HEIGHT".
 win32_window() { $WINE "$WIN32_WINDOW" "$1" </dev/null 2>/dev/null | tr -d '\r'; }
 
 # The text of the label named $2 in window $1 as a person reads it: read by
@@ -98,7 +98,7 @@ case $scenario in
     # window. Nothing went wrong, so nothing is said on standard error.
     start $WINE "$PROJECT1" 2>stderr.txt
     form=$(timeout=30 window Form1)
-    read -r _ _ frame_top _ _ _ x y width height _ <<<"$(win32_window Form1)"
+    read -r _ _ frame_top _ _ _ x y width height <<<"$(win32_window Form1)"
     echo "Windows: $(win32_window Form1)"
     [ "$frame_top" = 178 ] && [ "$x" = 1220 ] ||
       fail "the frame's top is at $frame_top, not 178, or the client area's left at $x, not 1220"
@@ -223,11 +223,18 @@ case $scenario in
     [ "$(tr -d '\r' <redirected.txt)" = "$said" ] ||
       fail "standard error redirected to a file says \"$(cat redirected.txt)\", not \"$said\""
     echo "redirected: $said"
-    start script -qec "cd '$(dirname "$PROJECT1")' && $WINE cmd /c start /wait $app.exe --bogus" \
+    # Started so, with no handles of its own, it writes its debug log too.
+    rm -f console.log
+    start script -qec "cd '$(dirname "$PROJECT1")' && \
+      $WINE cmd /c start /wait $app.exe --bogus --debug-log=$(pwd)/console.log" \
       console.txt </dev/null >/dev/null
     form=$(timeout=30 window Form1)
+    wait_for "the window did not take the keyboard focus when shown" has_focus "$form"
+    press_for_report_and_ok Return "$form"
     "$CLOSE_WINDOW" "$form"
     expect_exit 0
+    [ "$(head -1 console.log)" = 'TApplication.HandleException "" is an invalid integer' ] ||
+      fail "the debug log of the program given no handles begins \"$(head -1 console.log)\""
     console=$(sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' console.txt | tr -d '\r ')
     grep -qxF "${said// /}" <<<"$console" ||
       fail "the console says \"$console\", not \"$said\" (blanks aside): $OUT/console.txt"

@@ -280,8 +280,12 @@ const Refused kRefused[] = {
     {"console_input_after_a_drive", [](Targets&) { return std::string("C:conin$.txt"); },
      kDeviceName},
     {"serial_port", [](Targets&) { return std::string("COM1"); }, kDeviceName},
-    {"serial_port_numbered_superscript",
+    {"serial_port_numbered_superscript_1",
      [](Targets&) { return u"COM\u00B9"_s.toLocal8Bit().toStdString(); }, kDeviceName},
+    {"printer_port_numbered_superscript_2",
+     [](Targets&) { return u"lpt\u00B2.log"_s.toLocal8Bit().toStdString(); }, kDeviceName},
+    {"serial_port_numbered_superscript_3",
+     [](Targets&) { return u"Com\u00B3"_s.toLocal8Bit().toStdString(); }, kDeviceName},
     {"printer_port_with_an_extension", [](Targets&) { return std::string("Lpt9.log"); },
      kDeviceName},
     {"printer", [](Targets& targets) { return targets.In("PRN"); }, kDeviceName},
@@ -332,6 +336,25 @@ TEST(DebugLog, IsWrittenUnderNamesThatOnlyResembleADevicesName) {
     EXPECT_GT(QFileInfo(QString::fromLocal8Bit(targets.In(name))).size(), 0) << name;
   }
 }
+
+#ifdef _WIN32
+// Another program that holds the log open, reading, writing or letting it be
+// renamed, as a viewer or a second instance does, does not keep it from
+// being written.
+TEST(DebugLog, IsWrittenWhileAnotherProgramHoldsItOpen) {
+  Targets targets;
+  const std::string path = targets.File("held.log", "");
+  const HANDLE held = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE) << "cannot hold the log open";
+  testing::internal::CaptureStderr();
+  WriteDebugLog(path, u"line"_s, u"program"_s);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  CloseHandle(held);
+  EXPECT_EQ(Records(QString::fromLocal8Bit(path)).size(), 1);
+}
+#endif
 
 // The name is taken as the bytes given, whatever the locale makes of them.
 TEST(DebugLog, IsWrittenUnderTheBytesOfItsName) {
