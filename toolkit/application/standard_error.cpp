@@ -11,16 +11,16 @@
 // refuses to reopen a stream that was given no descriptor at start (it marks
 // it with -2); there, attaching has made the console's output the process's
 // standard error handle, on which descriptor 2 is made and given back to the
-// stream.
+// stream. (Where there is no such handle, the C library makes no descriptor.)
 void ReachTheStartingConsole() {
-  const auto valid = [](HANDLE handle) {
-    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
-  };
-  if (valid(GetStdHandle(STD_ERROR_HANDLE)) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  const HANDLE given = GetStdHandle(STD_ERROR_HANDLE);
+  if ((given != nullptr && given != INVALID_HANDLE_VALUE) ||
+      !AttachConsole(ATTACH_PARENT_PROCESS)) {
+    return;
+  }
   if (std::freopen("CONOUT$", "w", stderr)) return;
-  const HANDLE console = GetStdHandle(STD_ERROR_HANDLE);
-  if (!valid(console)) return;
-  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(console), _O_TEXT);
+  const int fd =
+      _open_osfhandle(reinterpret_cast<intptr_t>(GetStdHandle(STD_ERROR_HANDLE)), _O_TEXT);
   if (fd < 0) return;
   if (fd != 2) {
     _dup2(fd, 2);
