@@ -107,6 +107,22 @@ TEST(DebugLog, EscapesControlCharactersSoThatNoTextStartsARecordOfItsOwn) {
       QString::fromUtf8("a\\n\\nforged\\r\\tb\\\\n\\u0001\\u007f\\u0085\\u2028\\u2029 k\xC3\xA1"));
 }
 
+// With standard input closed, as a program started with it closed has it,
+// opening the log gives descriptor 0, as good as any other.
+TEST(DebugLog, IsWrittenUnderDescriptorZero) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(u"debug.log"_s);
+  testing::internal::CaptureStderr();  // before, lest its own file take descriptor 0
+  const int input = ::dup(0);
+  ::close(0);
+  WriteDebugLog(path.toStdString(), u"line"_s, u"program"_s);
+  const std::string said = testing::internal::GetCapturedStderr();
+  ::dup2(input, 0);
+  ::close(input);
+  EXPECT_EQ(said, "");
+  EXPECT_EQ(Records(path).size(), 1);
+}
+
 // Works in another folder while alive, and returns to the one it left.
 class WorkingDirectory {
  public:
