@@ -100,8 +100,8 @@ case $scenario in
     form=$(timeout=30 window Form1)
     read -r _ _ frame_top _ _ _ x y width height <<<"$(win32_window Form1)"
     echo "Windows: $(win32_window Form1)"
-    [ "$frame_top" = 178 ] && [ "$x" = 1220 ] ||
-      fail "the frame's top is at $frame_top, not 178, or the client area's left at $x, not 1220"
+    [ "$frame_top" = 178 ] || fail "the frame's top edge is at $frame_top, not 178"
+    [ "$x" = 1220 ] || fail "the client area's left edge is at $x, not 1220"
     [ "${width}x$height" = 432x678 ] || fail "Windows' client area is ${width}x$height, not 432x678"
     shown=$(xwininfo -id "$form" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
       /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w "x" h}')
