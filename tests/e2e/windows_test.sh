@@ -107,11 +107,7 @@ case $scenario in
       /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w "x" h}')
     [ "$shown" = "$x $y ${width}x$height" ] ||
       fail "X11 shows the client area at $shown, not where Windows has it: $x $y ${width}x$height"
-    icons=$(xprop -id "$form" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)" | tr '\n' ' ' || true)
-    echo "window icons: $icons"
-    for size in 16 32; do
-      case $icons in *"($size x $size)"*) ;; *) fail "no $size-pixel window icon" ;; esac
-    done
+    expect_icons "$form" 16 32
     "$CLOSE_WINDOW" "$form"
     expect_exit 0
     [ ! -s stderr.txt ] || fail "a start and close wrote on standard error: $(cat stderr.txt)"
