@@ -10,11 +10,7 @@ case $scenario in
   start_and_close)
     start "$PROJECT1" 2>stderr.txt
     form=$(window Form1)
-    icons=$(xprop -id "$form" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)" | tr '\n' ' ' || true)
-    echo "window icons: $icons"
-    for size in 16 32 48 64 128; do
-      case $icons in *"($size x $size)"*) ;; *) fail "no $size-pixel window icon" ;; esac
-    done
+    expect_icons "$form" 16 32 48 64 128
     "$CLOSE_WINDOW" "$form"
     expect_exit 0
     # Nothing went wrong, so there is nothing to say: neither the program nor

@@ -57,6 +57,18 @@ click_for_window() {
   mapped_window "$3"
 }
 
+# Fails unless window $1 gives the window manager an icon of each size in
+# pixels given after it.
+expect_icons() {
+  local window=$1 icons size
+  shift
+  icons=$(xprop -id "$window" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)" | tr '\n' ' ' || true)
+  echo "window icons: $icons"
+  for size in "$@"; do
+    case $icons in *"($size x $size)"*) ;; *) fail "no $size-pixel window icon" ;; esac
+  done
+}
+
 has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 
 # Gives window $1 the keyboard focus and waits until the X server has it there.

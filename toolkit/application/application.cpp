@@ -5,6 +5,7 @@
 #include "toolkit/application/command_line.h"
 #include "toolkit/application/destroyed_windows.h"
 #include "toolkit/application/display.h"
+#include "toolkit/application/standard_error.h"
 #include "toolkit/controls/event.h"
 #include "toolkit/report/error_report.h"
 
@@ -22,6 +23,7 @@ struct TearDownAtExit {
 }  // namespace
 
 int TApplication::Main(int argc, char* argv[], const std::function<void()>& startup) {
+  ReachTheStartingConsole();
   argc_ = argc;
   argv_ = argv;
   title_ = ProgramName(argc, argv);

@@ -1,8 +1,5 @@
 #include "toolkit/report/debug_log.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +8,7 @@
 #include <string_view>
 
 #include "base/escaped.h"
+#include "toolkit/report/log_file.h"
 
 #if __has_include(<execinfo.h>)
 #include <dlfcn.h>
@@ -21,24 +19,11 @@
 
 #ifdef _WIN32
 #include <io.h>
-#ifndef S_ISREG
-#define S_ISREG(mode) (((mode)&S_IFMT) == S_IFREG)
-#endif
 #else
 #include <unistd.h>
 #endif
 
 namespace {
-
-#ifdef _WIN32
-// Opening a plain path on Windows meets no FIFO, terminal or symbolic link.
-// The record's bytes are written as they are, each line ending in LF as on
-// every other system, rather than translated as a text file's; and the file
-// stays out of any program the process starts.
-constexpr int kGuardFlags = O_BINARY | O_NOINHERIT;
-#else
-constexpr int kGuardFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-#endif
 
 #if __has_include(<execinfo.h>)
 std::string Hex(std::uintptr_t value) {
@@ -86,23 +71,12 @@ void ReportFailure(const std::string& path, const QString& program, const char* 
                qPrintable(name), reason);
 }
 
-// Opens the log for appending, or reports why not and gives -1. The open must
-// not wait for a reader of a FIFO, nor follow a link planted where the log
-// should be; anything but a regular file is refused, so that no write can
-// block or raise SIGPIPE.
+// Opens the log for appending, or reports why not and gives -1: anything but
+// a regular file is refused, so that no write can block or raise SIGPIPE.
 int OpenLog(const std::string& path, const QString& program) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | kGuardFlags, 0600);
-  if (fd < 0) {
-    ReportFailure(path, program, std::strerror(errno));
-    return -1;
-  }
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ReportFailure(path, program, "not a regular file");
-    ::close(fd);
-    return -1;
-  }
-  return fd;
+  const LogFile log = OpenLogFile(path);
+  if (log.fd < 0) ReportFailure(path, program, log.refusal.c_str());
+  return log.fd;
 }
 
 // Writes all of `bytes`, or reports why not.

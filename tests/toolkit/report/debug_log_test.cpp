@@ -8,6 +8,9 @@
 #if __has_include(<sys/resource.h>)
 #include <sys/resource.h>
 #endif
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -108,6 +111,22 @@ TEST(DebugLog, EscapesControlCharactersSoThatNoTextStartsARecordOfItsOwn) {
       QString::fromUtf8("a\\n\\nforged\\r\\tb\\\\n\\u0001\\u007f\\u0085\\u2028\\u2029 k\xC3\xA1"));
 }
 
+// With standard input closed, as a program started with it closed has it,
+// opening the log gives descriptor 0, as good as any other.
+TEST(DebugLog, IsWrittenUnderDescriptorZero) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(u"debug.log"_s);
+  testing::internal::CaptureStderr();  // before, lest its own file take descriptor 0
+  const int input = ::dup(0);
+  ::close(0);
+  WriteDebugLog(path.toStdString(), u"line"_s, u"program"_s);
+  const std::string said = testing::internal::GetCapturedStderr();
+  ::dup2(input, 0);
+  ::close(input);
+  EXPECT_EQ(said, "");
+  EXPECT_EQ(Records(path).size(), 1);
+}
+
 // Works in another folder while alive, and returns to the one it left.
 class WorkingDirectory {
  public:
@@ -139,6 +158,9 @@ class Targets {
   Targets& operator=(const Targets&) = delete;
   ~Targets() {
     for (const int reader : readers_) ::close(reader);
+#ifdef _WIN32
+    for (const HANDLE server : pipe_servers_) CloseHandle(server);
+#endif
   }
 
   // As bytes, which a name may hold outside UTF-8.
@@ -161,15 +183,38 @@ class Targets {
     return In(name);
   }
 #endif
+#ifdef _WIN32
+  // A symbolic link to `target`, or nothing where none can be made: where the
+  // user may not make one, or where the call does nothing, as under Wine 8.
+  std::string SymbolicLink(const std::string& name, const std::string& target) const {
+    const std::wstring link = QString::fromStdString(In(name)).toStdWString();
+    CreateSymbolicLinkW(link.c_str(), QString::fromStdString(In(target)).toStdWString().c_str(),
+                        SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+    const DWORD attributes = GetFileAttributesW(link.c_str());
+    const bool made =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    return made ? In(name) : std::string();
+  }
+  // A named pipe with its server listening, which a client's open would reach.
+  std::string PipeWithAServer() {
+    const std::string name = "\\\\.\\pipe\\project1-debug-log-test";
+    pipe_servers_.push_back(CreateNamedPipeA(name.c_str(), PIPE_ACCESS_INBOUND,
+                                             PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 0, 0, 0, nullptr));
+    return name;
+  }
+#endif
 
  private:
   QTemporaryDir folder_;
   std::vector<int> readers_;
+#ifdef _WIN32
+  std::vector<HANDLE> pipe_servers_;
+#endif
 };
 
 struct Refused {
   table::Tag tag;
-  std::string (*plant)(Targets&);  // the log's path
+  std::string (*plant)(Targets&);  // the log's path; empty where it cannot be planted
   std::string reason;
 };
 
@@ -182,6 +227,7 @@ TEST_P(DebugLogRefuses, AnyTargetButARegularFileAndSaysWhyOnce) {
   Targets targets;
   const std::string secret = targets.File("secret", "secret");
   const std::string path = GetParam().plant(targets);
+  if (path.empty()) GTEST_SKIP() << "this system cannot plant the target";
 
   testing::internal::CaptureStderr();
   WriteDebugLog(path, u"first"_s, u"program"_s);
@@ -190,12 +236,42 @@ TEST_P(DebugLogRefuses, AnyTargetButARegularFileAndSaysWhyOnce) {
   WriteDebugLog(path, u"second"_s, u"program"_s);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "said again at the second report";
   EXPECT_EQ(said_first, "program: cannot write the debug log \"" +
-                            Escaped(QString::fromLocal8Bit(path)).toStdString() +
+                            Escaped(QString::fromLocal8Bit(path)).toLocal8Bit().toStdString() +
                             "\": " + GetParam().reason + "\n");
   QFile planted(QString::fromStdString(secret));
   ASSERT_TRUE(planted.open(QIODevice::ReadOnly));
   EXPECT_EQ(planted.readAll(), "secret") << "written through a link";
 }
+
+#ifdef _WIN32
+// Windows' words for `error`, as a refusal gives them: one line, without
+// its full stop.
+std::string WindowsWords(DWORD error) {
+  char* text = nullptr;
+  FormatMessageA(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+  QString words = QString::fromLocal8Bit(text).simplified();
+  LocalFree(text);
+  if (words.endsWith(u'.')) words.chop(1);
+  return words.toLocal8Bit().toStdString();
+}
+
+// Wine's drive Z: is the root of the Unix system Wine runs on.
+bool UnderWine() {
+  return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+const std::string kDeviceName = "the name of a device, not of a regular file";
+#endif
+
+// A refusal's reason in the system's words: Windows' for its error code, or
+// the C library's for the errno.
+#ifdef _WIN32
+#define PROJECT1_REASON(errno_code, windows_code) WindowsWords(windows_code)
+#else
+#define PROJECT1_REASON(errno_code, windows_code) std::strerror(errno_code)
+#endif
 
 const Refused kRefused[] = {
 #if PROJECT1_POSIX_FILES
@@ -211,26 +287,94 @@ const Refused kRefused[] = {
     {"fifo_with_reader", [](Targets& targets) { return targets.FifoWithAReader("fifo"); },
      "not a regular file"},
     {"device", [](Targets&) { return std::string("/dev/full"); }, "not a regular file"},
-#else
-    // Windows' null device, whose name stands for it wherever a file is named.
-    {"null_device", [](Targets&) { return std::string("NUL"); }, "not a regular file"},
 #endif
-    // Each in the words of the system's C library: Windows' refuses a folder
-    // as having no permission, a name longer than a path may be as not
-    // found, and a control character in a name as invalid.
+#ifdef _WIN32
+    // The names Windows keeps for its devices, in any folder, case and
+    // extension, which would open the device itself.
+    {"null_device", [](Targets&) { return std::string("NUL"); }, kDeviceName},
+    {"null_device_in_a_folder", [](Targets& targets) { return targets.In("nul.log"); },
+     kDeviceName},
+    {"console", [](Targets&) { return std::string("CON"); }, kDeviceName},
+    {"console_with_a_colon", [](Targets&) { return std::string("con:"); }, kDeviceName},
+    {"console_output", [](Targets&) { return std::string("CONOUT$"); }, kDeviceName},
+    {"console_input_after_a_drive", [](Targets&) { return std::string("C:conin$.txt"); },
+     kDeviceName},
+    {"serial_port", [](Targets&) { return std::string("COM1"); }, kDeviceName},
+    {"serial_port_numbered_superscript_1",
+     [](Targets&) { return u"COM\u00B9"_s.toLocal8Bit().toStdString(); }, kDeviceName},
+    {"printer_port_numbered_superscript_2",
+     [](Targets&) { return u"lpt\u00B2.log"_s.toLocal8Bit().toStdString(); }, kDeviceName},
+    {"serial_port_numbered_superscript_3",
+     [](Targets&) { return u"Com\u00B3"_s.toLocal8Bit().toStdString(); }, kDeviceName},
+    {"printer_port_with_an_extension", [](Targets&) { return std::string("Lpt9.log"); },
+     kDeviceName},
+    {"printer", [](Targets& targets) { return targets.In("PRN"); }, kDeviceName},
+    {"auxiliary_device_with_blanks", [](Targets&) { return std::string("aux  .txt"); },
+     kDeviceName},
+    // The namespaces where a name may be a device, a volume or a pipe.
+    {"device_namespace", [](Targets&) { return std::string("\\\\.\\C:"); }, kDeviceName},
+    {"device_namespace_forward_slashes", [](Targets&) { return std::string("//./nul"); },
+     kDeviceName},
+    {"raw_namespace", [](Targets&) { return std::string("\\\\?\\C:\\raw.log"); }, kDeviceName},
+    {"object_manager_namespace", [](Targets&) { return std::string("\\??\\C:\\nt.log"); },
+     kDeviceName},
+    {"named_pipe_with_a_server", [](Targets& targets) { return targets.PipeWithAServer(); },
+     kDeviceName},
+    {"planted_symlink",
+     [](Targets& targets) { return targets.SymbolicLink("planted.log", "secret"); },
+     "a link, not a regular file"},
+    // What the name does not tell, the handle does.
+    {"unix_device_through_wine",
+     [](Targets&) { return UnderWine() ? std::string("Z:\\dev\\null") : std::string(); },
+     "not a regular file"},
+#endif
+    // Each in the system's words: Windows refuses to open a folder as a
+    // file, and Wine a name longer than a path may be as not found.
     {"directory", [](Targets& targets) { return targets.In(""); },
-     std::strerror(PROJECT1_POSIX_FILES ? EISDIR : EACCES)},
+     PROJECT1_REASON(EISDIR, ERROR_ACCESS_DENIED)},
     {"missing_folder", [](Targets& targets) { return targets.In("missing/debug.log"); },
-     std::strerror(ENOENT)},
+     PROJECT1_REASON(ENOENT, ERROR_PATH_NOT_FOUND)},
     {"very_long_name", [](Targets& targets) { return targets.In(std::string(300, 'a')); },
-     std::strerror(PROJECT1_POSIX_FILES ? ENAMETOOLONG : ENOENT)},
+     PROJECT1_REASON(ENAMETOOLONG, ERROR_FILE_NOT_FOUND)},
     // Named with its escape sequence escaped, so that it cannot retitle the terminal.
     {"control_characters_in_the_name",
      [](Targets& targets) { return targets.In("missing\x1b]0;t\a/debug.log"); },
-     std::strerror(PROJECT1_POSIX_FILES ? ENOENT : EINVAL)},
+     PROJECT1_REASON(ENOENT, ERROR_INVALID_NAME)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Targets, DebugLogRefuses, testing::ValuesIn(kRefused), table::TagName());
+
+// A name that only begins like a device's, or holds one, is a file's: the
+// log is written, and nothing is said.
+TEST(DebugLog, IsWrittenUnderNamesThatOnlyResembleADevicesName) {
+  Targets targets;
+  for (const std::string name : {"console.log", "COM10.log", "lpt.log", "nul2", "conin.log",
+                                 "my con.log", "aux-1.txt", "prn_log"}) {
+    testing::internal::CaptureStderr();
+    WriteDebugLog(targets.In(name), u"line"_s, u"program"_s);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
+    EXPECT_GT(QFileInfo(QString::fromLocal8Bit(targets.In(name))).size(), 0) << name;
+  }
+}
+
+#ifdef _WIN32
+// Another program that holds the log open, reading, writing or letting it be
+// renamed, as a viewer or a second instance does, does not keep it from
+// being written.
+TEST(DebugLog, IsWrittenWhileAnotherProgramHoldsItOpen) {
+  Targets targets;
+  const std::string path = targets.File("held.log", "");
+  const HANDLE held = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE) << "cannot hold the log open";
+  testing::internal::CaptureStderr();
+  WriteDebugLog(path, u"line"_s, u"program"_s);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  CloseHandle(held);
+  EXPECT_EQ(Records(QString::fromLocal8Bit(path)).size(), 1);
+}
+#endif
 
 // The name is taken as the bytes given, whatever the locale makes of them.
 TEST(DebugLog, IsWrittenUnderTheBytesOfItsName) {
