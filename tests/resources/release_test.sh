@@ -5,7 +5,8 @@
 # version and the date of the changelog's newest entry, as YYYY-MM-DD with
 # the month and the day in two digits; a version that is not
 # MAJOR.MINOR.PATCH, a changelog that begins with another version and one
-# whose newest entry has no date each fail configuring, saying so.
+# whose newest entry has no date (whatever older ones have) each fail
+# configuring, saying so.
 # Usage: release_test.sh SOURCE-DIR SCRATCH-DIR
 set -eu
 source=$(cd "$1" && pwd)
@@ -65,8 +66,12 @@ done
 ! configure 1.2.4 || fail "a changelog for 1.2.3 configured 1.2.4"
 expect_out "debian/changelog must begin with an entry for version 1.2.4"
 
-rm -f debian/changelog
-entry 1.2.3 none
-! configure 1.2.3 || fail "a changelog without a date configured"
-expect_out "debian/changelog's newest entry ends in no line with its date"
+# Without a date of its own, the newest entry takes none of an older one's.
+for older in none "Tue, 15 Dec 2026 12:00:00 +0000"; do
+  rm -f debian/changelog
+  entry 1.2.3 none
+  entry 1.2.2 "$older"
+  ! configure 1.2.3 || fail "a newest entry without a date configured, an older one's: $older"
+  expect_out "debian/changelog's newest entry ends in no line with its date"
+done
 echo "the release's files carry its version and date; a wrong version or changelog fails, saying so"
