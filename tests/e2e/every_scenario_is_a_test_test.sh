@@ -1,7 +1,8 @@
 #!/bin/sh
 # Every scenario of the scripts given is a test of BUILD-DIR's, e2e.SCENARIO,
 # in a tree that means to run every test: a scenario the script runs itself,
-# as a step of another ("$0" SCENARIO), is none of its own.
+# as a step of another ("$0" SCENARIO), is none of its own. A script of one
+# scenario, without a branch for each, names it in its usage line.
 # Usage: every_scenario_is_a_test_test.sh CTEST BUILD-DIR SCRIPT...
 set -eu
 ctest=$1
@@ -11,7 +12,11 @@ tests=$("$ctest" --test-dir "$build" -N -R '^e2e\.' | sed -n 's/^ *Test *#[0-9]*
 missing=""
 for script in "$@"; do
   # A scenario's branch: "  name)" or "  name | name)".
-  for scenario in $(sed -n 's/^  \([a-z0-9_ |]*\))$/\1/p' "$script" | tr -d ' ' | tr '|' ' '); do
+  scenarios=$(sed -n 's/^  \([a-z0-9_ |]*\))$/\1/p' "$script" | tr -d ' ' | tr '|' ' ')
+  [ -n "$scenarios" ] ||
+    scenarios=$(sed -n "s/^# Usage: $(basename "$script") \([a-z0-9_]*\).*/\1/p" "$script")
+  [ -n "$scenarios" ] || missing="$missing $(basename "$script"):(none)"
+  for scenario in $scenarios; do
     grep -qF "\"\$0\" $scenario" "$script" && continue
     echo "$tests" | grep -qx "$scenario" || missing="$missing $(basename "$script"):$scenario"
   done
