@@ -1,9 +1,10 @@
 #!/bin/sh
 # The project configured in SCRATCH-DIR as a user or a packager configures it,
 # without a preset: a build that names no type is built for size, with the
-# other types offered in the cache; a packager's type is left alone, as is a
-# multi-config generator's choice at build time; and the summary of the
-# tests left out says what it lists.
+# other types offered in the cache, and every option of the project's is
+# offered off; a packager's type is left alone, as is a multi-config
+# generator's choice at build time; and the summary of the tests left out
+# says what it lists.
 # Usage: default_build_test.sh SOURCE-DIR SCRATCH-DIR
 set -eu
 rm -rf "$2"
@@ -23,7 +24,7 @@ configure() {
 # Fails unless the cache of SCRATCH-DIR/NAME holds the line given, whole.
 expect_cache() {
   grep -qxF -- "$2" "$scratch/$1/CMakeCache.txt" ||
-    fail "no \"$2\" in $1's cache: $(grep -F CMAKE_BUILD_TYPE "$scratch/$1/CMakeCache.txt")"
+    fail "no \"$2\" in $1's cache: $(grep -F "${2%%:*}" "$scratch/$1/CMakeCache.txt")"
 }
 source=$(cd "$1" && pwd)
 scratch=$(cd "$2" && pwd)
@@ -31,6 +32,10 @@ scratch=$(cd "$2" && pwd)
 configure untyped -G Ninja
 expect_cache untyped "CMAKE_BUILD_TYPE:STRING=MinSizeRel"
 expect_cache untyped "CMAKE_BUILD_TYPE-STRINGS:INTERNAL=Debug;Release;RelWithDebInfo;MinSizeRel"
+for option in PROJECT1_FORMAT_HOOK PROJECT1_DESIGNER_PLUGIN PROJECT1_BENCH PROJECT1_FUZZ \
+  PROJECT1_CORE_ONLY PROJECT1_EVERY_TEST; do
+  expect_cache untyped "$option:BOOL=OFF"
+done
 grep -qx -- "-- The tests that need tools beyond the build's dependencies" "$scratch/untyped.txt" ||
   fail "the summary has no heading: $(cat "$scratch/untyped.txt")"
 configure packaged -G Ninja -DCMAKE_BUILD_TYPE=None
@@ -38,4 +43,4 @@ expect_cache packaged "CMAKE_BUILD_TYPE:STRING=None"
 configure multi -G "Ninja Multi-Config"
 ! grep -q "^CMAKE_BUILD_TYPE:" "$scratch/multi/CMakeCache.txt" ||
   fail "a multi-config tree has a build type: $(grep "^CMAKE_BUILD_TYPE:" "$scratch/multi/CMakeCache.txt")"
-echo "a build without a type is built for size; a packager's type and a multi-config tree are left alone"
+echo "a build without a type is built for size, every option off; a packager's type and a multi-config tree are left alone"
