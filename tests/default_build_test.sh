@@ -2,9 +2,9 @@
 # The project configured in SCRATCH-DIR as a user or a packager configures it,
 # without a preset: a build that names no type is built for size, with the
 # other types offered in the cache, and every option of the project's is
-# offered off; a packager's type is left alone, as is a multi-config
-# generator's choice at build time; and the summary of the tests left out
-# says what it lists.
+# offered off (the format hook's where clang-format is); a packager's type is
+# left alone, as is a multi-config generator's choice at build time; and the
+# summary of the tests left out says what it lists.
 # Usage: default_build_test.sh SOURCE-DIR SCRATCH-DIR
 set -eu
 rm -rf "$2"
@@ -32,8 +32,11 @@ scratch=$(cd "$2" && pwd)
 configure untyped -G Ninja
 expect_cache untyped "CMAKE_BUILD_TYPE:STRING=MinSizeRel"
 expect_cache untyped "CMAKE_BUILD_TYPE-STRINGS:INTERNAL=Debug;Release;RelWithDebInfo;MinSizeRel"
-for option in PROJECT1_FORMAT_HOOK PROJECT1_DESIGNER_PLUGIN PROJECT1_BENCH PROJECT1_FUZZ \
-  PROJECT1_CORE_ONLY PROJECT1_EVERY_TEST; do
+options="PROJECT1_DESIGNER_PLUGIN PROJECT1_BENCH PROJECT1_FUZZ PROJECT1_CORE_ONLY PROJECT1_EVERY_TEST"
+# The format hook's, only where clang-format is.
+! grep -q "^PROJECT1_CLANG_FORMAT:FILEPATH=/" "$scratch/untyped/CMakeCache.txt" ||
+  options="$options PROJECT1_FORMAT_HOOK"
+for option in $options; do
   expect_cache untyped "$option:BOOL=OFF"
 done
 grep -qx -- "-- The tests that need tools beyond the build's dependencies" "$scratch/untyped.txt" ||
