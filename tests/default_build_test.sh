@@ -2,9 +2,10 @@
 # The project configured in SCRATCH-DIR as a user or a packager configures it,
 # without a preset: a build that names no type is built for size, with the
 # other types offered in the cache, and every option of the project's is
-# offered off (the format hook's where clang-format is); a packager's type is
-# left alone, as is a multi-config generator's choice at build time; and the
-# summary of the tests left out says what it lists.
+# offered off (the format hook's where clang-format is); a target of its own
+# without the project's warnings fails it; a packager's type is left alone,
+# as is a multi-config generator's choice at build time; and the summary of
+# the tests left out says what it lists.
 # Usage: default_build_test.sh SOURCE-DIR SCRATCH-DIR
 set -eu
 rm -rf "$2"
@@ -41,6 +42,13 @@ for option in $options; do
 done
 grep -qx -- "-- The tests that need tools beyond the build's dependencies" "$scratch/untyped.txt" ||
   fail "the summary has no heading: $(cat "$scratch/untyped.txt")"
+# A target of the project's own that does not take its warnings fails it.
+printf 'int unwarned() { return 0; }\n' >"$scratch/unwarned.cpp"
+printf 'add_library(unwarned STATIC %s)\n' "$scratch/unwarned.cpp" >"$scratch/unwarned.cmake"
+! cmake -S "$source" -B "$scratch/unwarned" -G Ninja -DCMAKE_PROJECT_INCLUDE="$scratch/unwarned.cmake" \
+  >"$scratch/unwarned.txt" 2>&1 || fail "the project configured with a target without its warnings"
+tr -s ' \n' '  ' <"$scratch/unwarned.txt" | grep -qF "unwarned does not link project1_warnings" ||
+  fail "the target without the warnings was not named: $(cat "$scratch/unwarned.txt")"
 configure packaged -G Ninja -DCMAKE_BUILD_TYPE=None
 expect_cache packaged "CMAKE_BUILD_TYPE:STRING=None"
 configure multi -G "Ninja Multi-Config"
