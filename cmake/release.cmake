@@ -15,11 +15,15 @@ if(NOT latest_change MATCHES "^project1 \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "debian/changelog must begin with an entry for version ${PROJECT_VERSION}")
 endif()
 
-# The entry's last line: " -- NAME <ADDRESS>  Tue, 15 Dec 2026 12:00:00 +0000".
+# The entry's last line: " -- NAME <ADDRESS>  Tue, 15 Dec 2026 12:00:00 +0000",
+# before the next entry's first, which begins with the package's name.
 set(PROJECT1_RELEASE_DATE "")
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-foreach(line ${changelog})
-  if(line MATCHES "^ -- .*  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+list(SUBLIST changelog 1 -1 after_first_line)
+foreach(line ${after_first_line})
+  if(line MATCHES "^project1 ")
+    break()
+  elseif(line MATCHES "^ -- .*  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
     set(day ${CMAKE_MATCH_1})
     set(year ${CMAKE_MATCH_3})
     list(FIND months ${CMAKE_MATCH_2} month)

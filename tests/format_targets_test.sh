@@ -2,8 +2,8 @@
 # cmake/format.cmake in a scratch git repository of SCRATCH-DIR's, with the
 # checkout's .clang-format: `check-format` fails on a source not formatted in
 # any of the folders it covers, `format` formats it in place, and a tree
-# configured with the hook has git refuse an unformatted commit (as
-# format_hook_test.sh shows there).
+# configured with the hook (an option the cache offers) has git refuse an
+# unformatted commit (as format_hook_test.sh shows there).
 # Usage: format_targets_test.sh SOURCE-DIR SCRATCH-DIR
 set -eu
 source=$(cd "$1" && pwd)
@@ -22,6 +22,8 @@ fail() {
   exit 1
 }
 cmake -S . -B build -DPROJECT1_FORMAT_HOOK=ON >configure.txt 2>&1 || fail "$(cat configure.txt)"
+grep -qx "PROJECT1_FORMAT_HOOK:BOOL=ON" build/CMakeCache.txt ||
+  fail "the option PROJECT1_FORMAT_HOOK is not offered"
 target() { cmake --build build --target "$1" >build.txt 2>&1; }
 
 for file in base/a.cpp calc/b.h toolkit/room/c.cpp src/d.h tests/room/e.cpp bench/f.h; do
