@@ -156,6 +156,9 @@ TEST(StrToInt, ReadsNothingPastTheEndOfItsText) {
   const std::string_view blanks_before_a_digit = "  7";
   EXPECT_THAT([&] { StrToInt(blanks_before_a_digit.substr(0, 1)); },
               ThrowsWithMessage<EConvertError>(R"(" " is an invalid integer)"));
+  const std::string_view blanks_before_a_sign = "  -5";
+  EXPECT_THAT([&] { StrToInt(blanks_before_a_sign.substr(0, 2)); },
+              ThrowsWithMessage<EConvertError>(R"("  " is an invalid integer)"));
 }
 
 }  // namespace
