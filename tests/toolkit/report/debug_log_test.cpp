@@ -344,12 +344,13 @@ const Refused kRefused[] = {
 
 INSTANTIATE_TEST_SUITE_P(Targets, DebugLogRefuses, testing::ValuesIn(kRefused), table::TagName());
 
-// A name that only begins like a device's, or holds one, is a file's: the
-// log is written, and nothing is said.
+// A name that only begins like a device's, ends in a letter where a port's
+// number would be, or holds a device's name, is a file's: the log is
+// written, and nothing is said.
 TEST(DebugLog, IsWrittenUnderNamesThatOnlyResembleADevicesName) {
   Targets targets;
-  for (const std::string name : {"console.log", "COM10.log", "lpt.log", "nul2", "conin.log",
-                                 "my con.log", "aux-1.txt", "prn_log"}) {
+  for (const std::string name : {"console.log", "COM10.log", "COMA.log", "lptx", "lpt.log", "nul2",
+                                 "conin.log", "my con.log", "aux-1.txt", "prn_log"}) {
     testing::internal::CaptureStderr();
     WriteDebugLog(targets.In(name), u"line"_s, u"program"_s);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
