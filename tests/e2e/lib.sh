@@ -69,6 +69,28 @@ expect_icons() {
   done
 }
 
+# Prints "X Y WIDTH HEIGHT" of window $1 on the screen.
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# Fails unless window $2 is centred over window $1, within 2 pixels for the
+# halves' rounding, and belongs to it, as a dialog of it.
+expect_centred_over() {
+  local x y w h box_x box_y box_w box_h owner
+  centred() {
+    read -r x y w h < <(geometry "$1")
+    read -r box_x box_y box_w box_h < <(geometry "$2")
+    local off_x=$(((box_x + box_w / 2) - (x + w / 2))) off_y=$(((box_y + box_h / 2) - (y + h / 2)))
+    [ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ]
+  }
+  wait_for "window $2 is not centred over window $1" centred "$1" "$2"
+  echo "the window at $x, $y, $w x $h; the report at $box_x, $box_y, $box_w x $box_h"
+  owner=$(xprop -id "$2" WM_TRANSIENT_FOR | grep -o "0x[0-9a-f]*$")
+  [ "$((owner))" -eq "$1" ] || fail "window $2 belongs to window $owner, not to $1"
+}
+
 has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 
 # Gives window $1 the keyboard focus and waits until the X server has it there.

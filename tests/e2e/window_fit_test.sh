@@ -8,12 +8,6 @@ scenario=$1
 here=$(cd "$(dirname "$0")" && pwd)
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 
-# Prints "X Y WIDTH HEIGHT" of window $1 on the screen.
-geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
-
 # Fails unless window $1 (called $2) lies wholly on the screen.
 expect_on_screen() {
   local x y w h
@@ -348,14 +342,7 @@ case $scenario in
     xdotool mousemove 100 100
     xdotool key Return
     box=$(window "$(basename "$PROJECT1")")
-    read -r x y w h < <(geometry "$form")
-    read -r box_x box_y box_w box_h < <(geometry "$box")
-    echo "the window at $x, $y, $w x $h; the report at $box_x, $box_y, $box_w x $box_h"
-    off_centre=$(((box_x + box_w / 2) - (x + w / 2)))
-    [ "${off_centre#-}" -le 2 ] && off_centre=$(((box_y + box_h / 2) - (y + h / 2))) &&
-      [ "${off_centre#-}" -le 2 ] || fail "the report is not centred over the window"
-    owner=$(xprop -id "$box" WM_TRANSIENT_FOR | grep -o "0x[0-9a-f]*$")
-    [ "$((owner))" -eq "$form" ] || fail "the report belongs to window $owner, not to $form"
+    expect_centred_over "$form" "$box"
     import -window root screen.png
     focus "$box"
     xdotool key Return

@@ -87,11 +87,13 @@ case $scenario in
 
   report_escape)
     # A click of Button1 on empty entries brings up the report, a box named
-    # after the program; Escape there is its Cancel, which ends the program.
+    # after the program, centred over the window and belonging to it; Escape
+    # there is its Cancel, which ends the program.
     start $WINE "$PROJECT1"
     form=$(timeout=30 window Form1)
     focus "$form"
     box=$(click_for_window "$form" Button1 "$(basename "$PROJECT1" .exe)")
+    expect_centred_over "$form" "$box"
     focus "$box"
     xdotool key Escape
     expect_exit 0
