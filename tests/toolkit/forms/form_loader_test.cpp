@@ -360,31 +360,49 @@ TEST(LayoutLoader, LoadsNoDesignerPlugin) {
   EXPECT_EQ(QCoreApplication::libraryPaths(), plugin_folders);
 }
 
+// Says something once, as a control is added while a layout loads.
+struct SaysAsAChildIsAdded : QObject {
+  explicit SaysAsAChildIsAdded(void (*say)()) : say(say) {}
+  void (*say)();
+  bool said = false;
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::ChildAdded && !said) {
+      said = true;
+      say();
+    }
+    return false;
+  }
+};
+
 // What is said below a warning while a layout loads, such as Qt's debug
 // output where the user turns it on, is passed on: no complaint about the
 // layout.
 TEST(LayoutLoader, PassesOnWhatIsSaidBelowAWarning) {
-  struct SaysAChildIsAdded : QObject {
-    bool said = false;
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-      if (event->type() == QEvent::ChildAdded && !said) {
-        said = true;
-        qDebug("a child added");
-        qInfo("a child added");
-      }
-      return false;
-    }
-  };
   static std::vector<QtMsgType> passed_on;
   passed_on.clear();
   const QtMessageHandler previous = qInstallMessageHandler(
       [](QtMsgType type, const QMessageLogContext&, const QString&) { passed_on.push_back(type); });
   const auto put_back = qScopeGuard([previous] { qInstallMessageHandler(previous); });
   TBareForm form;
-  SaysAChildIsAdded says;
+  SaysAsAChildIsAdded says([] {
+    qDebug("a child added");
+    qInfo("a child added");
+  });
   form.installEventFilter(&says);
   EXPECT_EQ(Load(form, Description("  <widget class=\"TLabel\" name=\"Label1\"/>")), "loaded");
   EXPECT_EQ(passed_on, (std::vector<QtMsgType>{QtDebugMsg, QtInfoMsg}));
+}
+
+// A warning or a critical message while a layout loads refuses the layout,
+// saying it.
+TEST(LayoutLoader, RefusesTheLayoutForAWarningOrWorse) {
+  for (void (*say)() : {+[] { qWarning("a child added"); }, +[] { qCritical("a child added"); }}) {
+    TBareForm form;
+    SaysAsAChildIsAdded says(say);
+    form.installEventFilter(&says);
+    EXPECT_EQ(Load(form, Description("  <widget class=\"TLabel\" name=\"Label1\"/>")),
+              "Layout description :/forms/TBAREFORM: a child added");
+  }
 }
 
 }  // namespace
