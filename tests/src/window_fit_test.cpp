@@ -160,6 +160,22 @@ TEST_F(MainWindow, APixelShortOfItsLaidOutSizeShowsNoScrollBar) {
   EXPECT_FALSE(scroll_area->horizontalScrollBar()->isVisible());
 }
 
+// A window just as tall as what it holds shows no scroll bar, so the largest
+// results widen it to what it holds, and by no scroll bar.
+TEST_F(MainWindow, AsTallAsItsControlsTheLargestResultsWidenItByNoScrollBar) {
+  const auto* scroll_area = form->findChild<QScrollArea*>();
+  ASSERT_NE(scroll_area, nullptr);
+  EnterEdges(u"-2147483648"_s, u"-2147483648"_s, u"-2147483648"_s);
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  form->resize(432, scroll_area->widget()->height());
+  EnterEdges(u"2147483647"_s, u"2147483647"_s, u"2147483647"_s);
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(scroll_area->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(scroll_area->horizontalScrollBar()->isVisible());
+  EXPECT_EQ(form->size(), scroll_area->widget()->size());
+}
+
 TEST_F(MainWindow, SmallResultsLeaveTheLaidOutSize) {
   EnterEdges(u"2"_s, u"3"_s, u"4"_s);
   QTest::mouseClick(form->Button1, Qt::LeftButton);
