@@ -362,7 +362,7 @@ TEST(LayoutLoader, LoadsNoDesignerPlugin) {
 
 // Says something once, as a control is added while a layout loads.
 struct SaysAsAChildIsAdded : QObject {
-  explicit SaysAsAChildIsAdded(void (*say)()) : say(say) {}
+  explicit SaysAsAChildIsAdded(void (*saying)()) : say(saying) {}
   void (*say)();
   bool said = false;
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
