@@ -21,6 +21,12 @@ expect_on_screen() {
 # window manager has framed it; nothing before.
 frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -o "[0-9, ]*$" | tr -d ,; }
 
+# Waits until a window manager has framed window $1 (called the $2).
+wait_until_framed() {
+  framed() { [ -n "$(frame_extents "$1")" ]; }
+  wait_for "the window manager did not frame the $2" framed "$1"
+}
+
 # Docks a panel $1 pixels high along the bottom of the screen, and waits until
 # the window manager leaves windows the room above it; sets $room_bottom to
 # that room's bottom edge.
@@ -134,8 +140,7 @@ case $scenario in
     start_window_manager
     start "$PROJECT1"
     form=$(window Form1)
-    framed() { [ -n "$(frame_extents "$form")" ]; }
-    wait_for "the window manager did not frame the window" framed
+    wait_until_framed "$form" window
     frame_in_the_corner() {
       local left right top bottom x y w h
       read -r left right top bottom < <(frame_extents "$form")
@@ -174,8 +179,7 @@ case $scenario in
     dock_panel 40
     start env QT_SCALE_FACTOR=1.5 "$PROJECT1"
     form=$(window Form1)
-    framed() { [ -n "$(frame_extents "$form")" ]; }
-    wait_for "the window manager did not frame the window" framed
+    wait_until_framed "$form" window
     frame_above_the_panel() {
       local left right top bottom x y w h
       read -r left right top bottom < <(frame_extents "$form")
@@ -296,8 +300,7 @@ case $scenario in
     start_window_manager
     dock_panel 40
     report_for "$(printf '%*s' 32767 '' | tr ' ' 1)" report_longest_above_a_panel
-    framed() { [ -n "$(frame_extents "$box")" ]; }
-    wait_for "the window manager did not frame the report" framed
+    wait_until_framed "$box" report
     read -r _ _ top bottom < <(frame_extents "$box")
     read -r x y w h < <(geometry "$box")
     echo "the report's frame from $((y - top)) to $((y + h + bottom)), the panel from $room_bottom"
