@@ -85,7 +85,9 @@ expect_centred_over() {
     local off_x=$(((box_x + box_w / 2) - (x + w / 2))) off_y=$(((box_y + box_h / 2) - (y + h / 2)))
     [ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ]
   }
-  wait_for "window $2 is not centred over window $1" centred "$1" "$2"
+  poll centred "$1" "$2" ||
+    fail "window $2 at $box_x, $box_y, $box_w x $box_h is not centred over" \
+      "window $1 at $x, $y, $w x $h"
   echo "the window at $x, $y, $w x $h; the report at $box_x, $box_y, $box_w x $box_h"
   owner=$(xprop -id "$2" WM_TRANSIENT_FOR | grep -o "0x[0-9a-f]*$")
   [ "$((owner))" -eq "$1" ] || fail "window $2 belongs to window $owner, not to $1"

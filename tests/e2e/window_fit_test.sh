@@ -329,18 +329,23 @@ case $scenario in
     answer_ok_and_close
     ;;
 
-  report_over_its_window | report_over_its_window_on_two_monitors)
+  report_over_its_window | report_over_its_window_on_two_monitors | report_over_its_framed_window)
     # The report of an error from the window opens centred over the window
     # and belongs to it, wherever the pointer is: on two monitors, the pointer
-    # is on the other one.
+    # is on the other one. Framed, the report's frame is centred over the
+    # window's, however late the program learns of the report's own frame.
     if [ "$scenario" = report_over_its_window_on_two_monitors ]; then
       half=$((screen_width / 2))
       xrandr --setmonitor left "$half/254x$screen_height/286+0+0" screen >/dev/null
       xrandr --setmonitor right "$half/254x$screen_height/286+$half+0" none >/dev/null
       xrandr --listmonitors
     fi
+    framed=false
+    [ "$scenario" = report_over_its_framed_window ] && framed=true
+    if $framed; then start_window_manager; fi
     start "$PROJECT1"
     form=$(window Form1)
+    if $framed; then wait_until_framed "$form" window; fi
     focus "$form"
     xdotool mousemove 100 100
     xdotool key Return

@@ -155,7 +155,7 @@ QString WithoutMiddle(const QString& text, qsizetype kept) {
 // Keeps a box's text no taller than its screen, places a box of a window over
 // it, and answers Ctrl+C with the whole text. The box sizes itself only once
 // it is shown, so the text is measured and the box placed then, as the box
-// lays it out; and placed again once a window manager has framed it.
+// lays it out.
 class ScreenFit : public QObject {
  public:
   ScreenFit(QMessageBox& box, const QString& text) : QObject(&box), box_(box), text_(text) {
@@ -170,11 +170,6 @@ class ScreenFit : public QObject {
       Fit();
       PlaceOverItsWindow();
       GiveScreenReadersTheWholeText();
-    }
-    if (event->type() == QEvent::Move && !placed_in_frame_ &&
-        box_.frameGeometry() != box_.geometry()) {
-      placed_in_frame_ = true;
-      PlaceOverItsWindow();
     }
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
@@ -213,9 +208,24 @@ class ScreenFit : public QObject {
   void PlaceOverItsWindow() {
     const QWidget* window = box_.parentWidget();
     if (!window) return;
-    QRect placed(QPoint(), box_.frameGeometry().size());
+    const QMargins unknown = FrameNotYetKnown(*window->window());
+    QRect placed = box_.frameGeometry().marginsAdded(unknown);
     placed.moveCenter(window->window()->frameGeometry().center());
-    box_.move(PlacedOnScreen(placed, ScreenArea()).topLeft());
+    placed = PlacedOnScreen(placed, ScreenArea());
+    box_.move(placed.topLeft() + QPoint(unknown.left(), unknown.top()));
+  }
+
+  // The frame a window manager puts around the box, where the program does
+  // not know it yet, as is usual when the box is first shown: Qt then moves
+  // the box itself, not its frame, and the frame falls around it. The frame
+  // of the box's window stands in, since a window manager frames a window's
+  // dialogs alike. None where the box's own frame is known.
+  QMargins FrameNotYetKnown(const QWidget& window) const {
+    if (box_.frameGeometry() != box_.geometry()) return {};
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(),
+            frame.right() - inside.right(), frame.bottom() - inside.bottom()};
   }
 
   // A screen reader reads the label that shows the box's text.
@@ -255,7 +265,6 @@ class ScreenFit : public QObject {
 
   QMessageBox& box_;
   const QString text_;
-  bool placed_in_frame_ = false;
 };
 
 }  // namespace
