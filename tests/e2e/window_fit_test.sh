@@ -334,22 +334,26 @@ case $scenario in
     # and belongs to it, wherever the pointer is: on two monitors, the pointer
     # is on the other one. Framed, the report's frame is centred over the
     # window's, however late the program learns of the report's own frame.
-    if [ "$scenario" = report_over_its_window_on_two_monitors ]; then
-      half=$((screen_width / 2))
-      xrandr --setmonitor left "$half/254x$screen_height/286+0+0" screen >/dev/null
-      xrandr --setmonitor right "$half/254x$screen_height/286+$half+0" none >/dev/null
-      xrandr --listmonitors
-    fi
-    framed=false
-    [ "$scenario" = report_over_its_framed_window ] && framed=true
-    if $framed; then start_window_manager; fi
+    case $scenario in
+      *_on_two_monitors)
+        half=$((screen_width / 2))
+        xrandr --setmonitor left "$half/254x$screen_height/286+0+0" screen >/dev/null
+        xrandr --setmonitor right "$half/254x$screen_height/286+$half+0" none >/dev/null
+        xrandr --listmonitors
+        ;;
+      *_framed_window) start_window_manager ;;
+    esac
     start "$PROJECT1"
     form=$(window Form1)
-    if $framed; then wait_until_framed "$form" window; fi
+    case $scenario in *_framed_window) wait_until_framed "$form" window ;; esac
     focus "$form"
     xdotool mousemove 100 100
     xdotool key Return
     box=$(window "$(basename "$PROJECT1")")
+    case $scenario in
+      *_framed_window) wait_until_framed "$box" report ;;
+      *) [ -z "$(frame_extents "$box")" ] || fail "the report is framed with no window manager" ;;
+    esac
     expect_centred_over "$form" "$box"
     import -window root screen.png
     focus "$box"
