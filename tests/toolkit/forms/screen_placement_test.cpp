@@ -97,6 +97,9 @@ const Placement kPlacements[] = {
     // Its one pixel is rounded to two device pixels, past the screen's one:
     // the window keeps it all the same, never made empty.
     {"one_pixel_screen_keeps_a_pixel", {0, 0, 10, 10}, {0, 0, 1, 1}, 1.5, {0, 0, 1, 1}},
+    // Two pixels at 1.25 are rounded to three device pixels, past the
+    // screen's two: the window is made as small as one pixel, the most that fits.
+    {"two_pixel_screen_holds_one", {0, 0, 10, 10}, {0, 0, 2, 2}, 1.25, {0, 0, 1, 1}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Frames, PlacedOnScreenTest, testing::ValuesIn(kPlacements),
