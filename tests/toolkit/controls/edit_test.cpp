@@ -80,11 +80,18 @@ TEST_F(Entry, LeavingTheEntryStartsAfresh) {
   EXPECT_EQ(edit->selectedText(), u"12345"_s);
 }
 
+// All of it, also where the program left a part selected, which Qt's own
+// entry would keep.
 TEST_F(Entry, KeyboardFocusSelectsAll) {
-  for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
-    other->setFocus();
-    edit->setFocus(reason);
-    EXPECT_EQ(edit->selectedText(), u"12345"_s) << reason;
+  for (const Qt::FocusReason reason :
+       {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::ShortcutFocusReason}) {
+    for (const bool part_selected : {false, true}) {
+      other->setFocus();
+      if (part_selected) edit->setSelection(1, 2);
+      edit->setFocus(reason);
+      EXPECT_EQ(edit->selectedText(), u"12345"_s)
+          << reason << (part_selected ? ", a part selected before" : "");
+    }
   }
 }
 
