@@ -95,6 +95,21 @@ TEST_F(Entry, KeyboardFocusSelectsAll) {
   }
 }
 
+// The entry a window gives the focus as it opens has had no focusing click:
+// the first click in it, as every later one, only places the caret.
+TEST_F(Entry, TheOneFocusedAsItsWindowOpensTakesAClickToPlaceTheCaret) {
+  QWidget opened;
+  auto* first = new TEdit(&opened);
+  first->setGeometry(10, 10, 100, 23);
+  first->setText(u"12345"_s);
+  opened.show();
+  opened.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&opened));
+  ASSERT_TRUE(first->hasFocus()) << "the window gave its entry no focus";
+  QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(5, 10));
+  EXPECT_EQ(first->selectedText(), u""_s);
+}
+
 // Far beyond any whole number, so the limit changes no calculation; a longer
 // paste is cut at it, as Qt does, and the entry holds what fitted.
 TEST_F(Entry, HoldsAnyTextUpToQtsDefaultLengthAndCutsALongerPaste) {
