@@ -5,6 +5,8 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
+#include <stdexcept>
+#include <vector>
 
 #include "../forms/test_forms.h"
 
@@ -58,6 +60,51 @@ TEST(Application, AnEndingChosenBeforeTheLoopRunsEndsNoOtherLoop) {
   QEventLoop loop;
   QTimer::singleShot(0, &loop, [&loop] { loop.exit(3); });
   EXPECT_EQ(loop.exec(), 3);
+}
+
+// The first form created is the main window: Run shows it, and no other.
+TEST(Application, RunShowsTheFirstFormCreatedAlone) {
+  TApplication application;
+  char name[] = "program";
+  char* argv[] = {name, nullptr};
+  std::vector<bool> shown;
+  const auto startup = [&] {
+    TClickForm* first = nullptr;
+    TClickForm* second = nullptr;
+    application.CreateForm(first);
+    application.CreateForm(second);
+    QTimer::singleShot(0, [&, first, second] {
+      shown = {first->isVisible(), second->isVisible()};
+      application.Terminate(0);
+    });
+    application.Run();
+  };
+  EXPECT_EQ(application.Main(1, argv, startup), 0);
+  EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+}
+
+// Whatever escapes start-up, a standard error or anything else, ends there:
+// once an ending is chosen, with that ending, and nothing more is reported.
+struct Escaping {
+  const char* kind;
+  void (*raise)();
+};
+
+TEST(Application, AnythingEscapingStartUpOnceAnEndingIsChosenEndsWithIt) {
+  const Escaping kEscaping[] = {{"a standard error", [] { throw std::runtime_error("start-up"); }},
+                                {"something else", [] { throw 42; }}};
+  for (const Escaping& escaping : kEscaping) {
+    TApplication application;
+    char name[] = "program";
+    char* argv[] = {name, nullptr};
+    const auto startup = [&] {
+      application.Terminate(5);
+      escaping.raise();
+    };
+    int exit_code = -1;
+    EXPECT_NO_THROW(exit_code = application.Main(1, argv, startup)) << escaping.kind;
+    EXPECT_EQ(exit_code, 5) << escaping.kind;
+  }
 }
 
 }  // namespace

@@ -80,12 +80,34 @@ TEST_F(Entry, LeavingTheEntryStartsAfresh) {
   EXPECT_EQ(edit->selectedText(), u"12345"_s);
 }
 
+// All of it, also where the program left a part selected, which Qt's own
+// entry would keep.
 TEST_F(Entry, KeyboardFocusSelectsAll) {
-  for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
-    other->setFocus();
-    edit->setFocus(reason);
-    EXPECT_EQ(edit->selectedText(), u"12345"_s) << reason;
+  for (const Qt::FocusReason reason :
+       {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::ShortcutFocusReason}) {
+    for (const bool part_selected : {false, true}) {
+      other->setFocus();
+      if (part_selected) edit->setSelection(1, 2);
+      edit->setFocus(reason);
+      EXPECT_EQ(edit->selectedText(), u"12345"_s)
+          << reason << (part_selected ? ", a part selected before" : "");
+    }
   }
+}
+
+// The entry a window gives the focus as it opens has had no focusing click:
+// the first click in it, as every later one, only places the caret.
+TEST_F(Entry, TheOneFocusedAsItsWindowOpensTakesAClickToPlaceTheCaret) {
+  QWidget opened;
+  auto* first = new TEdit(&opened);
+  first->setGeometry(10, 10, 100, 23);
+  first->setText(u"12345"_s);
+  opened.show();
+  opened.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&opened));
+  ASSERT_TRUE(first->hasFocus()) << "the window gave its entry no focus";
+  QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(5, 10));
+  EXPECT_EQ(first->selectedText(), u""_s);
 }
 
 // Far beyond any whole number, so the limit changes no calculation; a longer
