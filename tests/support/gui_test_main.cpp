@@ -1,7 +1,8 @@
 // Runs GUI tests inside the application object. Unless another platform is
 // chosen, on Qt's offscreen platform with a 1920 x 1080 screen, a 1366 x 768
 // one to its right and beyond it a 911 x 512 one, as large as a 1366 x 768
-// screen at a scale of 1.5, whether CTest, an IDE or a debugger starts it.
+// screen at a scale of 1.5, and below the first a 1366 x 768 screen that Qt
+// draws at 1.75 times the size, whether CTest, an IDE or a debugger starts it.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>

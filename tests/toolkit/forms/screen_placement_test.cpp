@@ -5,7 +5,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
+#include "qt_printers.h"
 #include "table.h"
 #include "test_forms.h"
 
@@ -115,5 +118,69 @@ TEST(Form, IsShownWhollyOnTheScreenOfItsLaidOutPlace) {
   EXPECT_EQ(form->pos(), QPoint(1920 + 1366 - 432, 768 - 678));
   EXPECT_EQ(form->size(), QSize(432, 678));
 }
+
+// A form larger than its screen, framed by the platform: the whole frame,
+// in the screen's own device pixels, from the screen's corner (its place and
+// size in the screens' settings for the tests).
+struct LargerThanItsScreen {
+  table::Tag tag;
+  QRect screen;
+};
+
+// The offscreen platform frames a window as a window manager does, with a
+// border as many device pixels wide at any scale, which Qt knows only rounded
+// to its own pixels.
+constexpr QMargins kBorder(2, 2, 2, 2);
+
+// Where Qt puts `window`, given in its own pixels, on `screen`, in the
+// screen's device pixels: its place from the screen's corner and its size,
+// each scaled and rounded.
+QRect InDevicePixels(const QRect& window, const QScreen& screen) {
+  const qreal scale = screen.devicePixelRatio();
+  const QPoint corner = screen.geometry().topLeft();
+  return {corner + (window.topLeft() - corner) * scale, window.size() * scale};
+}
+
+class FramedForm : public testing::TestWithParam<LargerThanItsScreen> {};
+
+TEST_P(FramedForm, LargerThanItsScreenIsMadeAsLargeAsItFrameAndAll) {
+  const QRect device_screen = GetParam().screen;
+  const QScreen* screen = QGuiApplication::screenAt(device_screen.topLeft());
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableGeometry();
+  TBareForm form;
+  form.setGeometry(QRect(area.topLeft() + QPoint(50, 50), area.size() + QSize(100, 100)));
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  // A window manager moves a window as it frames it: the first move places
+  // the form in its frame.
+  form.move(area.topLeft() + QPoint(10, 10));
+  const QRect frame = InDevicePixels(form.geometry(), *screen).marginsAdded(kBorder);
+  const std::string where = "the frame at " + testing::PrintToString(frame) + " on the screen at " +
+                            testing::PrintToString(device_screen);
+  EXPECT_EQ(frame.topLeft(), device_screen.topLeft()) << where;
+  EXPECT_TRUE(device_screen.contains(frame)) << where;
+  // At a whole scale Qt knows the frame to the device pixel, and the frame
+  // fills the screen; at a fractional one its rounding may cost less than
+  // two of Qt's pixels at the far edges.
+  const QSize short_of = device_screen.size() - frame.size();
+  const int short_by = std::max(short_of.width(), short_of.height());
+  const qreal scale = screen->devicePixelRatio();
+  if (scale == std::floor(scale)) {
+    EXPECT_EQ(short_by, 0) << where;
+  } else {
+    EXPECT_LT(short_by, 2 * scale) << where;
+  }
+}
+
+const LargerThanItsScreen kScreens[] = {
+    {"at_a_whole_scale", {0, 0, 1920, 1080}},
+    {"small_at_a_whole_scale", {1920 + 1366, 0, 911, 512}},
+    // Its frame, rounded, is a quarter of a device pixel wider than Qt
+    // knows on each side.
+    {"at_a_fractional_scale", {0, 1080, 1366, 768}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, FramedForm, testing::ValuesIn(kScreens), table::TagName());
 
 }  // namespace
