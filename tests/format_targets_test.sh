@@ -7,8 +7,8 @@
 # Usage: format_targets_test.sh SOURCE-DIR SCRATCH-DIR
 set -eu
 source=$(cd "$1" && pwd)
-rm -rf "$2"
-mkdir -p "$2"
+. "$(dirname "$0")/scratch_dir.sh"
+fresh_scratch_dir "$2"
 cd "$2"
 git init -q .
 cp "$source/.clang-format" .
