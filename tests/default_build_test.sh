@@ -8,8 +8,8 @@
 # the tests left out says what it lists.
 # Usage: default_build_test.sh SOURCE-DIR SCRATCH-DIR
 set -eu
-rm -rf "$2"
-mkdir -p "$2"
+. "$(dirname "$0")/scratch_dir.sh"
+fresh_scratch_dir "$2"
 fail() {
   echo "FAIL: $*" >&2
   exit 1

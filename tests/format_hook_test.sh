@@ -6,8 +6,8 @@
 set -eu
 source=$(cd "$1" && pwd)
 hooks=$(cd "$source" && cd "$(git rev-parse --git-common-dir)/hooks" && pwd)
-rm -rf "$2"
-mkdir -p "$2"
+. "$(dirname "$0")/scratch_dir.sh"
+fresh_scratch_dir "$2"
 cd "$2"
 git init -q .
 cp -R "$hooks/." .git/hooks/

@@ -3,12 +3,13 @@
 # checkout's .clang-format: `check-format` fails on a source not formatted in
 # any of the folders it covers, `format` formats it in place, and a tree
 # configured with the hook (an option the cache offers) has git refuse an
-# unformatted commit (as format_hook_test.sh shows there).
+# unformatted commit (as format_hook_test.sh shows there); where no
+# clang-format is found, configuring says so and makes neither target.
 # Usage: format_targets_test.sh SOURCE-DIR SCRATCH-DIR
 set -eu
 source=$(cd "$1" && pwd)
-rm -rf "$2"
-mkdir -p "$2"
+. "$(dirname "$0")/scratch_dir.sh"
+fresh_scratch_dir "$2"
 cd "$2"
 git init -q .
 cp "$source/.clang-format" .
@@ -36,4 +37,21 @@ for file in base/a.cpp calc/b.h toolkit/room/c.cpp src/d.h tests/room/e.cpp benc
   rm "$file"
 done
 echo "check-format found and format formatted an unformatted source in every folder"
+
+# Where no clang-format is found (its folders on the PATH hidden from CMake's
+# search), configuring says so and makes neither target.
+hidden=$(IFS=:; for dir in $PATH; do
+  if [ -e "$dir/clang-format" ] || [ -e "$dir/clang-format-14" ]; then printf '%s;' "$dir"; fi
+done)
+generator=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' build/CMakeCache.txt)
+program=$(sed -n 's/^CMAKE_MAKE_PROGRAM:[A-Z]*=//p' build/CMakeCache.txt)
+cmake -S . -B without -G "$generator" -DCMAKE_MAKE_PROGRAM="$program" -DCMAKE_IGNORE_PATH="$hidden" \
+  >without.txt 2>&1 || fail "a tree without clang-format did not configure: $(cat without.txt)"
+grep -qx -- "-- No clang-format: the targets format and check-format are left out" without.txt ||
+  fail "configuring without clang-format did not say it leaves the targets out: $(cat without.txt)"
+for name in format check-format; do
+  ! grep -qx ".*/$name[.]dir" without/CMakeFiles/TargetDirectories.txt ||
+    fail "a tree without clang-format has the target $name"
+done
+echo "without clang-format, configuring said so and made neither target"
 "$source/tests/format_hook_test.sh" . hook

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""The Qt strictness the project's code is compiled with is in force: each of
-the constructs it forbids fails to compile, and each name it frees for use
-compiles, with the very command BUILD-DIR compiles SOURCE with (from its
-compile_commands.json).
+"""The Qt strictness the project's code is compiled with is in force, in
+standard C++ without GNU's dialect: each of the constructs they forbid fails
+to compile, and each name they free for use compiles, with the very command
+BUILD-DIR compiles SOURCE with (from its compile_commands.json).
 
 Usage: qt_strictness_test.py BUILD-DIR SOURCE
 """
@@ -38,6 +38,9 @@ CASES = [
      " QObject::connect(&spin, &QDoubleSpinBox::valueChanged, &slider, &QSlider::setValue);"),
     ("concatenation builds a QStringBuilder (QT_USE_QSTRINGBUILDER)", True,
      "QString a, b; static_assert(!std::is_same_v<std::decay_t<decltype(a + b)>, QString>);"),
+    ("no GNU keyword typeof (CMAKE_CXX_EXTENSIONS OFF)", False, "int i = 0; typeof(i) j = i; (void)j;"),
+    ("unix and linux are free names, no GNU macros (CMAKE_CXX_EXTENSIONS OFF)", True,
+     "int unix = 0, linux = 0; (void)(unix + linux);"),
 ]
 
 
@@ -77,5 +80,5 @@ with tempfile.TemporaryDirectory() as scratch, concurrent.futures.ThreadPoolExec
             said = "compiled" if compiled else "failed to compile:\n" + errors[-2000:]
             failures.append(f"{what}: `{code}` {said}")
 if failures:
-    sys.exit("FAIL: the Qt strictness is not in force:\n" + "\n".join(failures))
-print(f"each of the {len(CASES)} cases of the Qt strictness compiled or failed as it should")
+    sys.exit("FAIL: the strictness is not in force:\n" + "\n".join(failures))
+print(f"each of the {len(CASES)} cases of the strictness compiled or failed as it should")

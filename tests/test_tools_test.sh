@@ -9,8 +9,9 @@
 # by the option, which a packager sees off.
 # Usage: test_tools_test.sh SOURCE-DIR SCRATCH-DIR
 set -eu
-rm -rf "$2"
-mkdir -p "$2/tests"
+. "$(dirname "$0")/scratch_dir.sh"
+fresh_scratch_dir "$2"
+mkdir "$2/tests"
 cd "$2"
 cat >tests/tools.list <<EOT
 # A comment, and a tool that is everywhere.

@@ -7,7 +7,8 @@
 # Usage: warnings_everywhere_test.sh SOURCE-DIR SCRATCH-DIR
 set -eu
 source=$(cd "$1" && pwd)
-rm -rf "$2"
+. "$(dirname "$0")/scratch_dir.sh"
+fresh_scratch_dir "$2"
 mkdir -p "$2/project/room/inner" "$2/outside"
 cd "$2"
 echo 'int main() { return 0; }' >project/main.cpp

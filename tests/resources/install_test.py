@@ -3,7 +3,9 @@
 it: the program, the launcher and the metadata under the names they give each
 other, the icon in every size of the hicolor theme, each file the size its
 folder names, and the manual page; the metadata and the manual page with the
-release's version, and the date of the changelog's newest entry.
+release's version, and the date of the changelog's newest entry. Nothing else
+is installed: the Designer plugin, which a tree with it builds, is a
+component of its own.
 
 Usage: install_test.py BUILD-DIR PREFIX VERSION CHANGELOG
 """
@@ -118,6 +120,11 @@ for path in sorted({"bin/project1", f"share/applications/{APP_ID}.desktop",
                     *(f"share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png" for size in ICON_SIZES)}
                    - reached):
     faults.append(f"{path}: not reached from the metadata")
+for folder, _, files in os.walk(prefix):
+    for name in files:
+        path = os.path.relpath(os.path.join(folder, name), prefix)
+        if path not in reached:
+            faults.append(f"{path}: installed, but not one of the program's files")
 for fault in faults:
     print(f"FAULT: {fault}")
 sys.exit(1 if faults else 0)
