@@ -70,6 +70,10 @@ control_field Build-Depends '<!nocheck>|debhelper' | expect_among wants-program 
 control_field Depends '\$' | expect_among wants-program "tools/setup program"
 tool_packages Xvfb xdpyinfo xdotool import convert compare python3-xlib |
   expect_among wants-program "tools/setup program"
+# The C++ compiler, which Build-Depends leave to build-essential, and DejaVu,
+# the desktop's default face, for the texts the layout gives no font of
+# their own (the report's).
+printf '%s\n' fonts-dejavu-core g++ | expect_among wants-program "tools/setup program"
 expect_among wants-designer "tools/setup designer" <wants-program
 tool_packages designer | expect_among wants-designer "tools/setup designer"
 expect_among wants-package "tools/setup package" <wants-program
