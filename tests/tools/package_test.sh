@@ -1,11 +1,11 @@
 #!/bin/bash
 # tools/package's steps, in a copy of the project beside stand-ins for
 # mmdebstrap, chroot and unshare: as a user every step on the chroot goes
-# through sudo; the chroot is made once for its Build-Depends, under a name
-# of its own until it is whole, and a new one replaces the old; the build
-# gets the files git knows, never a build tree; the package's files land in
-# build-package/; nothing is left in the temporary folder; a failed step
-# fails it, saying which.
+# through sudo; the chroot is made once for its Build-Depends, saying so
+# since it takes minutes, under a name of its own until it is whole, and a
+# new one replaces the old; the build gets the files git knows, never a
+# build tree; the package's files land in build-package/; nothing is left
+# in the temporary folder; a failed step fails it, saying which.
 # Usage: package_test.sh SCRATCH-DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -63,6 +63,8 @@ export USER_ID=1000
 package
 [ "$(grep -c "as user" calls || true)" -eq 0 ] || fail "a step on the chroot ran without sudo: $(cat calls)"
 grep -q "^mmdebstrap --variant=buildd --format=tar " calls || fail "no chroot made: $(cat calls)"
+grep -q "^Making the build chroot $scratch/cache/project1/chroot-bookworm-" stdout.txt ||
+  fail "tools/package did not say that it makes the chroot, which takes minutes: $(cat stdout.txt)"
 [ "$(chroots | grep -c '^chroot-bookworm-[0-9a-f]\{16\}\.tar$')" -eq 1 ] && [ "$(chroots | wc -l)" -eq 1 ] ||
   fail "the cache holds $(chroots)"
 (cd project && git ls-files --cached --others --exclude-standard | sed 's|^|./|' | sort) | diff -u - built-from ||
@@ -76,6 +78,7 @@ grep -q "^The package: build-package/project1_1.0.0_amd64.deb$" stdout.txt || fa
 old=$(chroots)
 USER_ID=0 package
 ! grep -q "^mmdebstrap" calls || fail "the chroot was made again"
+! grep -q "^Making the build chroot" stdout.txt || fail "tools/package says it makes the chroot it has"
 ! grep -q "as user" calls || fail "a step ran as the user, though the user is root"
 sed -i 's/^ cmake,$/ cmake (>= 3.25),/' project/debian/control
 package

@@ -70,17 +70,23 @@ control_field Build-Depends '<!nocheck>|debhelper' | expect_among wants-program 
 control_field Depends '\$' | expect_among wants-program "tools/setup program"
 tool_packages Xvfb xdpyinfo xdotool import convert compare python3-xlib |
   expect_among wants-program "tools/setup program"
+# The C++ compiler, which Build-Depends leave to build-essential, and DejaVu,
+# the desktop's default face, for the texts the layout gives no font of
+# their own (the report's).
+printf '%s\n' fonts-dejavu-core g++ | expect_among wants-program "tools/setup program"
 expect_among wants-designer "tools/setup designer" <wants-program
 tool_packages designer | expect_among wants-designer "tools/setup designer"
 expect_among wants-package "tools/setup package" <wants-program
 echo "mmdebstrap lintian devscripts dpkg-dev" | tr ' ' '\n' | sort | expect_among wants-package "tools/setup package"
-# Windows: the tools of the Windows scenarios (tests/e2e/CMakeLists.txt), the
-# window's fonts, and what tools/setup-windows-qt builds Qt from Debian's
-# sources with.
-tool_packages $(sed -n '/project1_tests_need(windows_scenarios/{n;s/)//;p}' "$sources/tests/e2e/CMakeLists.txt") |
+# Windows: the tools of every Windows scenario (each need in the Windows part
+# of tests/e2e/CMakeLists.txt, over its lines), the window's fonts, the cross
+# compiler of cmake/i686-w64-mingw32.cmake, and what tools/setup-windows-qt
+# builds Qt from Debian's sources with.
+tool_packages $(sed -n '/^if(WIN32)/,/^endif()/{/project1_tests_need(/,/)/p}' "$sources/tests/e2e/CMakeLists.txt" |
+  sed 's/.*project1_tests_need([^ ]* "[^"]*"//; s/)//') |
   expect_among wants-windows "tools/setup windows"
 control_field Depends '\$' | expect_among wants-windows "tools/setup windows"
-printf '%s\n' cmake dpkg-dev patch | expect_among wants-windows "tools/setup windows"
+printf '%s\n' cmake dpkg-dev g++-mingw-w64-i686-posix patch | expect_among wants-windows "tools/setup windows"
 for command in designer package fuzz i386 windows; do
   expect_among wants-all "tools/setup" <"wants-$command"
 done

@@ -1,8 +1,10 @@
 #!/bin/bash
 # The test stages', tools/designer's and bench/run's steps, each script in
-# a copy of the project beside stand-ins for what it calls: tools/test runs every
-# stage in its order with the machine's cores, and stops at the first that
-# fails; tools/test-i386 and tools/fuzz set up and run their presets;
+# a copy of the project beside stand-ins for what it calls, started from a
+# folder of the project that is not its root: tools/test runs every stage in
+# its order with the machine's cores, and stops at the first that fails;
+# tools/test-i386 (with the machine's cores too) and tools/fuzz set up and
+# run their presets;
 # tools/test-package builds the package and runs each check on what it
 # built, the installed program's last; tools/designer sets up, configures a
 # tree that is not there yet, builds the plugin and opens the layout, or the
@@ -45,17 +47,17 @@ for check in hardening depends symbols; do
 done
 stand_in tests/package/with_package_installed.sh with_package_installed
 
-# Runs a copy of the project's script $1 with the arguments after it, and
-# fails unless it made the calls on standard input in that order, or, with
-# "! SCRIPT", unless it failed after making them; or left a file in the
-# temporary folder.
+# Runs a copy of the project's script $1 with the arguments after it, started
+# from the folder src/ as a user may start it, and fails unless it made the
+# calls on standard input in that order, or, with "! SCRIPT", unless it
+# failed after making them; or left a file in the temporary folder.
 expect_calls() {
   local fails=false
   [ "$1" != ! ] || { fails=true && shift; }
   rm -f calls build-package build-designer -r
   cp "$here/../../$1" "$1"
   local code=0
-  PATH="$PWD/bin:$PATH" TMPDIR="$PWD/tmp" "$@" >/dev/null 2>stderr.txt || code=$?
+  (cd src && PATH="$OLDPWD/bin:$PATH" TMPDIR="$OLDPWD/tmp" "../$1" "${@:2}") >/dev/null 2>stderr.txt || code=$?
   if $fails; then
     [ "$code" -ne 0 ] || fail "$* passed, though a step failed"
   else
@@ -80,6 +82,11 @@ test-package"
 expect_calls tools/test <<<"$stages"
 # Up to the sanitizer workflow, which fails.
 FAIL_AT="--workflow --preset sanitize" expect_calls ! tools/test < <(head -7 <<<"$stages")
+expect_calls tools/test-i386 <<EOT
+setup i386
+cmake --workflow --preset i386
+  cores $cores $cores
+EOT
 CMAKE_BUILD_PARALLEL_LEVEL=2 CTEST_PARALLEL_LEVEL=3 expect_calls tools/test-i386 <<EOT
 setup i386
 cmake --workflow --preset i386
@@ -122,7 +129,7 @@ designer $PWD/src/unit1.ui
 EOT
 mkdir -p tree/plugins
 echo "PROJECT1_DESIGNER_PLUGIN:BOOL=ON" >tree/CMakeCache.txt
-PROJECT1_BUILD_DIR=tree QT_PLUGIN_PATH=/qt expect_calls tools/designer other.ui <<EOT
+PROJECT1_BUILD_DIR=tree QT_PLUGIN_PATH=/qt expect_calls tools/designer ../other.ui <<EOT
 setup designer
 cmake --build tree --target project1_designer --parallel $cores
   cores  
