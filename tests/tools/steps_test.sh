@@ -1,17 +1,20 @@
 #!/bin/bash
-# The test stages', tools/designer's and bench/run's steps, each script in
-# a copy of the project beside stand-ins for what it calls, started from a
+# The test stages', tools/designer's and the benchmarks' steps, each script
+# in a copy of the project beside stand-ins for what it calls, started from a
 # folder of the project that is not its root: tools/test runs every stage in
 # its order with the machine's cores, and stops at the first that fails;
 # tools/test-i386 (with the machine's cores too) and tools/fuzz set up and
-# run their presets;
+# run their presets; tools/test-windows builds, makes the packages and runs
+# the tests around a Wine server of its own, which ends however they do;
 # tools/test-package builds the package and runs each check on what it
 # built, the installed program's last; tools/designer sets up, configures a
 # tree that is not there yet, builds the plugin and opens the layout, or the
 # file given, in Designer with the plugin, and refuses a tree without it;
 # bench/run builds the benchmarks and prints every table, the X ones on a
 # virtual display, with a runtime folder of its own where there is none,
-# gone at the end. None leaves a file in the temporary folder.
+# gone at the end; bench/run-windows prints the Windows start-up table under
+# Wine, and bench/windows-packages the packages' sizes. None leaves a file in
+# the temporary folder.
 # Usage: steps_test.sh SCRATCH-DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,6 +27,7 @@ unset CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL
 stand_in bin/cmake cmake 'echo "  cores $CMAKE_BUILD_PARALLEL_LEVEL $CTEST_PARALLEL_LEVEL" >>"'"$PWD"'/calls"
 case "$1 $2" in
   "--preset designer") mkdir -p "$4" && echo "PROJECT1_DESIGNER_PLUGIN:BOOL=ON" >"$4/CMakeCache.txt" ;;
+  "--preset windows") mkdir -p build-windows && echo "set(CPACK_PACKAGE_FILE_NAME \"project1-1.0-win32\")" >build-windows/CPackConfig.cmake ;;
   "--build build"*) mkdir -p "$2/plugins" ;;
 esac
 [ "$*" != "${FAIL_AT:-}" ]'
@@ -35,7 +39,9 @@ touch src/unit1.ui other.ui
 # bench/run's tables, each noting whether it had a runtime folder.
 stand_in bench/report.py report '[ -d "${XDG_RUNTIME_DIR:-}" ] && echo "  runtime" >>"'"$PWD"'/calls"'
 stand_in tools/with-xvfb with-xvfb 'exec "$@"'
-stand_in bin/ctest ctest
+stand_in bin/ctest ctest '[ "$*" != "${FAIL_AT:-}" ]'
+stand_in cmake/wine-in-prefix wine-in-prefix
+stand_in bench/package_sizes.py package_sizes
 stand_in bin/lintian lintian
 for tool in setup fuzz test-i386 test-windows test-package; do
   stand_in "tools/$tool" "$tool"
@@ -116,6 +122,21 @@ depends $deb
 symbols $deb build-package/project1-dbgsym_1.0_amd64.deb
 with_package_installed $deb env PROJECT1=/usr/bin/project1 CLOSE_WINDOW=$PWD/tools/close-window REFERENCES=$PWD/tests/e2e/reference OUT=$PWD/build-package/installed QT_QPA_PLATFORM=xcb tools/with-xvfb $PWD/tests/e2e/e2e_test.sh start_and_close
 EOT
+# The Windows stage runs its tests around a Wine server of its own, which
+# ends however the tests do.
+windows="setup windows
+cmake --preset windows
+  cores  
+cmake --build --preset windows --parallel $cores
+  cores  
+cmake --build --preset windows --target package
+  cores  
+wine-in-prefix $PWD/build-windows/wineprefix wineserver --persistent
+wine-in-prefix $PWD/build-windows/wineprefix wineboot
+ctest --preset windows --parallel $cores
+wine-in-prefix $PWD/build-windows/wineprefix wineserver --kill"
+expect_calls tools/test-windows <<<"$windows"
+FAIL_AT="--preset windows --parallel $cores" expect_calls ! tools/test-windows <<<"$windows"
 plugin="cmake --build build-designer --target project1_designer --parallel $cores"
 expect_calls tools/designer <<EOT
 setup designer
@@ -165,4 +186,44 @@ report build-bench conversions
 mkdir own
 XDG_RUNTIME_DIR=$PWD/own expect_calls bench/run <<<"${tables//RUNS/21}"
 [ -d own ] || fail "bench/run removed the runtime folder it was given"
+# bench/run-windows builds the benchmarks for Windows and prints the start-up
+# table under Wine, around a server of its own; bench/windows-packages
+# makes the packages and prints their sizes.
+bench=build-windows-bench
+XDG_RUNTIME_DIR=$PWD/own expect_calls bench/run-windows 5 <<EOT
+setup windows
+cmake --preset windows -B $bench -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF -DPROJECT1_BENCH=ON
+  cores  
+cmake --build $bench --parallel $cores
+  cores  
+wine-in-prefix $PWD/$bench/wineprefix wineserver --persistent
+wine-in-prefix $PWD/$bench/wineprefix wineboot
+with-xvfb bench/report.py $bench viewable 5 cmake/wine-in-prefix $PWD/$bench/wineprefix
+report $bench viewable 5 cmake/wine-in-prefix $PWD/$bench/wineprefix
+  runtime
+wine-in-prefix $PWD/$bench/wineprefix wineserver --kill
+EOT
+XDG_RUNTIME_DIR=$PWD/own expect_calls bench/run-windows <<EOT
+setup windows
+cmake --preset windows -B $bench -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF -DPROJECT1_BENCH=ON
+  cores  
+cmake --build $bench --parallel $cores
+  cores  
+wine-in-prefix $PWD/$bench/wineprefix wineserver --persistent
+wine-in-prefix $PWD/$bench/wineprefix wineboot
+with-xvfb bench/report.py $bench viewable 21 cmake/wine-in-prefix $PWD/$bench/wineprefix
+report $bench viewable 21 cmake/wine-in-prefix $PWD/$bench/wineprefix
+  runtime
+wine-in-prefix $PWD/$bench/wineprefix wineserver --kill
+EOT
+expect_calls bench/windows-packages <<EOT
+setup windows
+cmake --preset windows
+  cores  
+cmake --build --preset windows --parallel $cores
+  cores  
+cmake --build --preset windows --target package
+  cores  
+package_sizes build-windows/project1-1.0-win32.zip build-windows/project1-1.0-win32.exe
+EOT
 echo "each stage ran its steps in order, and stopped at a step that failed; Designer opened the layout"
