@@ -95,6 +95,28 @@ TEST(Label, WithMarkdownCodeFitsTheFaceItShows) {
   EXPECT_EQ(code.height(), fixed.height()) << "the label's face " << qPrintable(*other_leading);
 }
 
+// A code span among words of the label's own face shares their line, however
+// many words it has, as the label shows them: the label is as tall as the
+// taller face of the two, here the fixed-pitch one.
+TEST(Label, WithMarkdownCodeAmongWordsFitsTheTallerFace) {
+  QFont font = TLabel().font();
+  font.setFamily(u"DejaVu Math TeX Gyre"_s);
+  TLabel words;
+  words.setFont(font);
+  words.SetCaption(u"a obsah kvádra"_s);
+  TLabel fixed;
+  fixed.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  fixed.SetCaption(u"Objem"_s);
+  ASSERT_GT(words.fontMetrics().leading(), 0) << "a face without leading";
+  ASSERT_GE(fixed.fontMetrics().ascent(), words.fontMetrics().ascent());
+  ASSERT_GE(fixed.fontMetrics().descent(), words.fontMetrics().descent());
+  TLabel code;
+  code.setFont(font);
+  code.setTextFormat(Qt::MarkdownText);
+  code.SetCaption(u"`Objem` a obsah kvádra"_s);
+  EXPECT_EQ(code.height(), fixed.height());
+}
+
 // A label taller than its text, as a layout's minimum size may make it,
 // shows the text at its top, where it would be in a label of the text's size.
 TEST(Label, TallerThanItsTextShowsItAtTheTop) {
