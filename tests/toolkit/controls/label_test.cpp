@@ -72,15 +72,14 @@ TEST(Label, WithRichTextFitsWhatItShows) {
   }
 }
 
-// A Markdown code span is shown in the fixed-pitch face: in a label whose own
-// face has another leading, the label fits the line of the face it shows,
-// not of its own.
-TEST(Label, WithMarkdownCodeFitsTheFaceItShows) {
+// A code span, in Markdown or in HTML, is shown in the fixed-pitch face: in a
+// label whose own face has another leading, the label fits the line of the
+// face it shows, not of its own.
+TEST(Label, WithMarkdownOrHtmlCodeFitsTheFaceItShows) {
   TLabel fixed;
   fixed.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   fixed.SetCaption(u"Objem"_s);
-  TLabel code;
-  QFont font = code.font();
+  QFont font = TLabel().font();
   const QStringList families = QFontDatabase::families();
   const auto other_leading =
       std::find_if(families.begin(), families.end(), [&](const QString& family) {
@@ -89,10 +88,16 @@ TEST(Label, WithMarkdownCodeFitsTheFaceItShows) {
       });
   ASSERT_NE(other_leading, families.end())
       << "no face whose leading differs from the fixed-pitch one's";
-  code.setFont(font);
-  code.setTextFormat(Qt::MarkdownText);
-  code.SetCaption(u"`Objem`"_s);
-  EXPECT_EQ(code.height(), fixed.height()) << "the label's face " << qPrintable(*other_leading);
+  const std::pair<Qt::TextFormat, QString> kCode[] = {{Qt::MarkdownText, u"`Objem`"_s},
+                                                      {Qt::RichText, u"<code>Objem</code>"_s}};
+  for (const auto& [format, markup] : kCode) {
+    TLabel code;
+    code.setFont(font);
+    code.setTextFormat(format);
+    code.SetCaption(markup);
+    EXPECT_EQ(code.height(), fixed.height())
+        << "the label's face " << qPrintable(*other_leading) << ", text format " << format;
+  }
 }
 
 // A code span among words of the label's own face shares their line, however
