@@ -13,6 +13,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A label a layout gives no caption is a single pixel from the start, as an
+// emptied one is, rather than the size Qt gives a new widget.
+TEST(Label, WithoutACaptionIsASinglePixel) {
+  const TLabel label;
+  EXPECT_EQ(label.size(), QSize(1, 1));
+}
+
 TEST(Label, FitsItsTextAgainWhenItsFontChanges) {
   TLabel label;
   label.SetCaption(u"Objem a obsah kvádra"_s);
