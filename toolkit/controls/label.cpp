@@ -56,7 +56,6 @@ QSize TLabel::sizeHint() const {
 int TLabel::BelowLastLine() const {
   QTextDocument document;
   document.setDefaultFont(font());
-  document.setDocumentMargin(0);
   if (textFormat() == Qt::MarkdownText) {
     document.setMarkdown(text());
   } else {
