@@ -13,6 +13,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Gives `label` a face, a text format and a caption, as a layout may.
+void Give(TLabel& label, const QFont& font, Qt::TextFormat format, const QString& caption) {
+  label.setFont(font);
+  label.setTextFormat(format);
+  label.SetCaption(caption);
+}
+
 // A label a layout gives no caption is a single pixel from the start, as an
 // emptied one is, rather than the size Qt gives a new widget.
 TEST(Label, WithoutACaptionIsASinglePixel) {
@@ -66,9 +73,7 @@ TEST(Label, WithRichTextFitsWhatItShows) {
                                                            {Qt::MarkdownText, u"**Objem**"_s}};
     for (const auto& [format, markup] : kMarkups) {
       TLabel rich;
-      rich.setFont(font);
-      rich.setTextFormat(format);
-      rich.SetCaption(markup);
+      Give(rich, font, format, markup);
       EXPECT_EQ(rich.height(), bold.height()) << "text format " << format;
       // Plain text's own rule, a last glyph's edge past its advance widening
       // the label, is met in the default face only where the face has it.
@@ -99,9 +104,7 @@ TEST(Label, WithMarkdownOrHtmlCodeFitsTheFaceItShows) {
                                                       {Qt::RichText, u"<code>Objem</code>"_s}};
   for (const auto& [format, markup] : kCode) {
     TLabel code;
-    code.setFont(font);
-    code.setTextFormat(format);
-    code.SetCaption(markup);
+    Give(code, font, format, markup);
     EXPECT_EQ(code.height(), fixed.height())
         << "the label's face " << qPrintable(*other_leading) << ", text format " << format;
   }
@@ -123,9 +126,7 @@ TEST(Label, WithMarkdownCodeAmongWordsFitsTheTallerFace) {
   ASSERT_GE(fixed.fontMetrics().ascent(), words.fontMetrics().ascent());
   ASSERT_GE(fixed.fontMetrics().descent(), words.fontMetrics().descent());
   TLabel code;
-  code.setFont(font);
-  code.setTextFormat(Qt::MarkdownText);
-  code.SetCaption(u"`Objem` a obsah kvádra"_s);
+  Give(code, font, Qt::MarkdownText, u"`Objem` a obsah kvádra"_s);
   EXPECT_EQ(code.height(), fixed.height());
 }
 
