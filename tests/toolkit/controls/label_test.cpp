@@ -118,7 +118,7 @@ TEST(Label, WithMarkdownCodeAmongWordsFitsTheTallerFace) {
   font.setFamily(u"DejaVu Math TeX Gyre"_s);
   TLabel words;
   words.setFont(font);
-  words.SetCaption(u"a obsah kvádra"_s);
+  words.SetCaption(u"a obsah kvádra z dĺžok jeho troch hrán"_s);
   TLabel fixed;
   fixed.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   fixed.SetCaption(u"Objem"_s);
@@ -126,7 +126,7 @@ TEST(Label, WithMarkdownCodeAmongWordsFitsTheTallerFace) {
   ASSERT_GE(fixed.fontMetrics().ascent(), words.fontMetrics().ascent());
   ASSERT_GE(fixed.fontMetrics().descent(), words.fontMetrics().descent());
   TLabel code;
-  Give(code, font, Qt::MarkdownText, u"`Objem` a obsah kvádra"_s);
+  Give(code, font, Qt::MarkdownText, u"`Objem` a obsah kvádra z dĺžok jeho troch hrán"_s);
   EXPECT_EQ(code.height(), fixed.height());
 }
 
