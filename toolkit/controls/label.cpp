@@ -56,13 +56,14 @@ QSize TLabel::sizeHint() const {
 int TLabel::BelowLastLine() const {
   QTextDocument document;
   document.setDefaultFont(font());
-  document.setDocumentMargin(0);
   if (textFormat() == Qt::MarkdownText) {
     document.setMarkdown(text());
   } else {
     document.setHtml(text());
   }
-  document.adjustSize();
+  // Asked for its size, the document lays itself out as the label does: on
+  // one line however many words it has, since no width is set to wrap them.
+  document.size();
   const QTextLayout* layout = document.lastBlock().layout();
   if (!layout || layout->lineCount() == 0) return 0;
   // Qt gives the line its ascent, descent and leading together, rounded up;

@@ -13,6 +13,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Gives `label` a face, a text format and a caption, as a layout may.
+void Give(TLabel& label, const QFont& font, Qt::TextFormat format, const QString& caption) {
+  label.setFont(font);
+  label.setTextFormat(format);
+  label.SetCaption(caption);
+}
+
+// A label a layout gives no caption is a single pixel from the start, as an
+// emptied one is, rather than the size Qt gives a new widget.
+TEST(Label, WithoutACaptionIsASinglePixel) {
+  const TLabel label;
+  EXPECT_EQ(label.size(), QSize(1, 1));
+}
+
 TEST(Label, FitsItsTextAgainWhenItsFontChanges) {
   TLabel label;
   label.SetCaption(u"Objem a obsah kvádra"_s);
@@ -59,9 +73,7 @@ TEST(Label, WithRichTextFitsWhatItShows) {
                                                            {Qt::MarkdownText, u"**Objem**"_s}};
     for (const auto& [format, markup] : kMarkups) {
       TLabel rich;
-      rich.setFont(font);
-      rich.setTextFormat(format);
-      rich.SetCaption(markup);
+      Give(rich, font, format, markup);
       EXPECT_EQ(rich.height(), bold.height()) << "text format " << format;
       // Plain text's own rule, a last glyph's edge past its advance widening
       // the label, is met in the default face only where the face has it.
@@ -72,15 +84,14 @@ TEST(Label, WithRichTextFitsWhatItShows) {
   }
 }
 
-// A Markdown code span is shown in the fixed-pitch face: in a label whose own
-// face has another leading, the label fits the line of the face it shows,
-// not of its own.
-TEST(Label, WithMarkdownCodeFitsTheFaceItShows) {
+// A code span, in Markdown or in HTML, is shown in the fixed-pitch face: in a
+// label whose own face has another leading, the label fits the line of the
+// face it shows, not of its own.
+TEST(Label, WithMarkdownOrHtmlCodeFitsTheFaceItShows) {
   TLabel fixed;
   fixed.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   fixed.SetCaption(u"Objem"_s);
-  TLabel code;
-  QFont font = code.font();
+  QFont font = TLabel().font();
   const QStringList families = QFontDatabase::families();
   const auto other_leading =
       std::find_if(families.begin(), families.end(), [&](const QString& family) {
@@ -89,10 +100,34 @@ TEST(Label, WithMarkdownCodeFitsTheFaceItShows) {
       });
   ASSERT_NE(other_leading, families.end())
       << "no face whose leading differs from the fixed-pitch one's";
-  code.setFont(font);
-  code.setTextFormat(Qt::MarkdownText);
-  code.SetCaption(u"`Objem`"_s);
-  EXPECT_EQ(code.height(), fixed.height()) << "the label's face " << qPrintable(*other_leading);
+  const std::pair<Qt::TextFormat, QString> kCode[] = {{Qt::MarkdownText, u"`Objem`"_s},
+                                                      {Qt::RichText, u"<code>Objem</code>"_s}};
+  for (const auto& [format, markup] : kCode) {
+    TLabel code;
+    Give(code, font, format, markup);
+    EXPECT_EQ(code.height(), fixed.height())
+        << "the label's face " << qPrintable(*other_leading) << ", text format " << format;
+  }
+}
+
+// A code span among words of the label's own face shares their line, however
+// many words it has, as the label shows them: the label is as tall as the
+// taller face of the two, here the fixed-pitch one.
+TEST(Label, WithMarkdownCodeAmongWordsFitsTheTallerFace) {
+  QFont font = TLabel().font();
+  font.setFamily(u"DejaVu Math TeX Gyre"_s);
+  TLabel words;
+  words.setFont(font);
+  words.SetCaption(u"a obsah kvádra z dĺžok jeho troch hrán"_s);
+  TLabel fixed;
+  fixed.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  fixed.SetCaption(u"Objem"_s);
+  ASSERT_GT(words.fontMetrics().leading(), 0) << "a face without leading";
+  ASSERT_GE(fixed.fontMetrics().ascent(), words.fontMetrics().ascent());
+  ASSERT_GE(fixed.fontMetrics().descent(), words.fontMetrics().descent());
+  TLabel code;
+  Give(code, font, Qt::MarkdownText, u"`Objem` a obsah kvádra z dĺžok jeho troch hrán"_s);
+  EXPECT_EQ(code.height(), fixed.height());
 }
 
 // A label taller than its text, as a layout's minimum size may make it,
