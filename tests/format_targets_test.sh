@@ -4,7 +4,8 @@
 # any of the folders it covers, `format` formats it in place, and a tree
 # configured with the hook (an option the cache offers) has git refuse an
 # unformatted commit (as format_hook_test.sh shows there); where no
-# clang-format is found, configuring says so and makes neither target.
+# clang-format is found, configuring says so and makes neither target. On a
+# machine without clang-format, only the last is tried.
 # Usage: format_targets_test.sh SOURCE-DIR SCRATCH-DIR
 set -eu
 source=$(cd "$1" && pwd)
@@ -23,20 +24,6 @@ fail() {
   exit 1
 }
 cmake -S . -B build -DPROJECT1_FORMAT_HOOK=ON >configure.txt 2>&1 || fail "$(cat configure.txt)"
-grep -qx "PROJECT1_FORMAT_HOOK:BOOL=ON" build/CMakeCache.txt ||
-  fail "the option PROJECT1_FORMAT_HOOK is not offered"
-target() { cmake --build build --target "$1" >build.txt 2>&1; }
-
-for file in base/a.cpp calc/b.h toolkit/room/c.cpp src/d.h tests/room/e.cpp bench/f.h; do
-  mkdir -p "$(dirname "$file")"
-  printf 'int  x ;\n' >"$file"
-  ! target check-format || fail "check-format passed $file unformatted"
-  target format || fail "$(cat build.txt)"
-  [ "$(cat "$file")" = "int x;" ] || fail "format did not format $file: $(cat "$file")"
-  target check-format || fail "check-format failed on $file formatted: $(cat build.txt)"
-  rm "$file"
-done
-echo "check-format found and format formatted an unformatted source in every folder"
 
 # Where no clang-format is found (its folders on the PATH hidden from CMake's
 # search), configuring says so and makes neither target.
@@ -54,4 +41,24 @@ for name in format check-format; do
     fail "a tree without clang-format has the target $name"
 done
 echo "without clang-format, configuring said so and made neither target"
+
+# The rest needs a clang-format on the machine, which format.cmake must find.
+if ! command -v clang-format-14 >/dev/null && ! command -v clang-format >/dev/null; then
+  echo "no clang-format here: the targets themselves are not tried"
+  exit 0
+fi
+grep -qx "PROJECT1_FORMAT_HOOK:BOOL=ON" build/CMakeCache.txt ||
+  fail "the option PROJECT1_FORMAT_HOOK is not offered"
+target() { cmake --build build --target "$1" >build.txt 2>&1; }
+
+for file in base/a.cpp calc/b.h toolkit/room/c.cpp src/d.h tests/room/e.cpp bench/f.h; do
+  mkdir -p "$(dirname "$file")"
+  printf 'int  x ;\n' >"$file"
+  ! target check-format || fail "check-format passed $file unformatted"
+  target format || fail "$(cat build.txt)"
+  [ "$(cat "$file")" = "int x;" ] || fail "format did not format $file: $(cat "$file")"
+  target check-format || fail "check-format failed on $file formatted: $(cat build.txt)"
+  rm "$file"
+done
+echo "check-format found and format formatted an unformatted source in every folder"
 "$source/tests/format_hook_test.sh" . hook
