@@ -97,6 +97,45 @@ TEST(DebugLog, GetsEachRecordWithABackTraceThatNamesItsFunctions) {
 #endif
 }
 
+#if PROJECT1_BACK_TRACES && defined(__GLIBC__)
+struct StartedAs {
+  table::Tag tag;
+  const char* path;  // the program's, as it was started; none for its own
+  std::string module;
+};
+
+class DebugLogStartedAs : public testing::TestWithParam<StartedAs> {};
+
+// The C library knows the program's own module by the path it was started
+// by, its argv[0], whose text program_invocation_name shares: the test writes
+// a path no longer over it while the record is written.
+TEST_P(DebugLogStartedAs, NamesTheProgramsModuleInItsFrames) {
+  QTemporaryDir folder;
+  const QString log = folder.filePath(u"debug.log"_s);
+  const std::string started_by = program_invocation_name;
+  const std::string path = GetParam().path ? GetParam().path : started_by;
+  ASSERT_LE(path.size(), started_by.size());
+  std::memcpy(program_invocation_name, path.c_str(), path.size() + 1);
+  WriteFromANamedFunction(log.toStdString(), u"line"_s);
+  std::memcpy(program_invocation_name, started_by.c_str(), started_by.size() + 1);
+  const QStringList records = Records(log);
+  ASSERT_EQ(records.size(), 1);
+  const QStringList frames = records.front().split(u'\n').filter(u" WriteFromANamedFunction("_s);
+  ASSERT_FALSE(frames.isEmpty()) << records.front().toStdString();
+  EXPECT_TRUE(frames.front().contains(QString::fromStdString(" (" + GetParam().module + "+0x")))
+      << frames.front().toStdString();
+}
+
+const StartedAs kStartedAs[] = {
+    {"by_its_path", nullptr, "toolkit_test"},
+    // Found on the PATH, as a desktop starts a program: by its name alone.
+    {"from_the_path", "toolkit_test", "toolkit_test"},
+    {"by_no_name", "", "?"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, DebugLogStartedAs, testing::ValuesIn(kStartedAs), table::TagName());
+#endif
+
 TEST(DebugLog, EscapesControlCharactersSoThatNoTextStartsARecordOfItsOwn) {
   QTemporaryDir folder;
   const QString path = folder.filePath(u"debug.log"_s);
