@@ -26,6 +26,7 @@
 #include "base/escaped.h"
 #include "qt_printers.h"
 #include "table.h"
+#include "toolkit/report/log_file.h"
 
 using namespace Qt::StringLiterals;
 
@@ -441,6 +442,16 @@ TEST(DebugLog, IsWrittenWhenItIsOpenedAsDescriptorZero) {
   const QStringList records = Records(QString::fromStdString(targets.In("debug.log")));
   ASSERT_EQ(records.size(), 1);
   EXPECT_EQ(records.front().section(u'\n', 0, 0), u"line"_s);
+}
+
+// The log's descriptor stays out of any program the process starts.
+TEST(LogFile, IsClosedInAProgramTheProcessStarts) {
+  Targets targets;
+  const LogFile log = OpenLogFile(targets.In("debug.log"));
+  ASSERT_GE(log.fd, 0) << log.refusal;
+  const int flags = ::fcntl(log.fd, F_GETFD);
+  ::close(log.fd);
+  EXPECT_TRUE(flags & FD_CLOEXEC) << "the descriptor stays open in a program started";
 }
 
 // A limit on the size of files reached part of the way through a record, after
