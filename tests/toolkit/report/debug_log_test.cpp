@@ -51,6 +51,19 @@ void WriteFromANamedFunction(const std::string& path, const QString& line) {
   WriteDebugLog(path, line, u"program"_s);
 }
 
+// Writes a record `depth` calls below itself; each call returns to a frame
+// of its own, which no compiler can fold away.
+void WriteFromADepthOf(int depth, const std::string& path) {
+  static volatile int returned = 0;
+  static void (*volatile deeper)(int, const std::string&) = WriteFromADepthOf;
+  if (depth == 0) {
+    WriteDebugLog(path, u"deep"_s, u"program"_s);
+    return;
+  }
+  deeper(depth - 1, path);
+  returned = returned + 1;
+}
+
 namespace {
 
 using table::PrintTo;
@@ -135,6 +148,22 @@ const StartedAs kStartedAs[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, DebugLogStartedAs, testing::ValuesIn(kStartedAs), table::TagName());
+#endif
+
+#if PROJECT1_BACK_TRACES
+// From deep in a stack the back-trace shows the 64 innermost frames.
+TEST(DebugLog, GivesTheInnermostFramesOfADeepStack) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(u"debug.log"_s);
+  WriteFromADepthOf(100, path.toStdString());
+  const QStringList records = Records(path);
+  ASSERT_EQ(records.size(), 1);
+  const QStringList frames = records.front().split(u'\n').mid(1);
+  ASSERT_EQ(frames.size(), 64) << records.front().toStdString();
+  EXPECT_TRUE(frames.front().startsWith(u"  #0 "_s)) << frames.front().toStdString();
+  EXPECT_TRUE(frames.back().startsWith(u"  #63 WriteFromADepthOf("_s))
+      << frames.back().toStdString();
+}
 #endif
 
 TEST(DebugLog, EscapesControlCharactersSoThatNoTextStartsARecordOfItsOwn) {
