@@ -5,12 +5,34 @@
 // draws at 1.75 times the size, whether CTest, an IDE or a debugger starts it.
 #include <gtest/gtest.h>
 
+#if __has_include(<sys/resource.h>)
+#include <sys/resource.h>
+#endif
+
 #include <QTemporaryDir>
 
 #include "next_report.h"
 #include "toolkit/application/application.h"
 
+namespace {
+
+// No test writes a file of more than a few megabytes: a slip that writes one
+// without end, as a debug log whose writes never move on, ends its test at
+// the limit instead of filling the disk until CTest's time runs out.
+void LimitFileSizes() {
+#if __has_include(<sys/resource.h>)
+  constexpr rlim_t kLargest = rlim_t{16} << 20;
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur <= kLargest) return;
+  limit.rlim_cur = kLargest;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  LimitFileSizes();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" PROJECT1_OFFSCREEN_SCREENS);
   }

@@ -32,6 +32,15 @@ std::string Hex(std::uintptr_t value) {
   return text;
 }
 
+// The file name of the module at `path`, "?" for none. The program itself is
+// at the path it was started by, which has no folder where it was found on
+// the PATH, as a desktop starts it.
+std::string ModuleName(const char* path) {
+  if (!path || !*path) return "?";
+  const char* slash = std::strrchr(path, '/');
+  return slash ? slash + 1 : path;
+}
+
 // A frame as "function+0xOFFSET (module+0xOFFSET)". The function's name comes
 // from the symbols the program exports; a frame in a function it keeps to
 // itself has its module offset alone, which addr2line turns into a name.
@@ -44,8 +53,7 @@ std::string Frame(void* address) {
     frame = boost::core::demangle(info.dli_sname) + "+" +
             Hex(at - reinterpret_cast<std::uintptr_t>(info.dli_saddr)) + " ";
   }
-  const char* module = info.dli_fname ? std::strrchr(info.dli_fname, '/') : nullptr;
-  return frame + "(" + (module ? module + 1 : "?") + "+" +
+  return frame + "(" + ModuleName(info.dli_fname) + "+" +
          Hex(at - reinterpret_cast<std::uintptr_t>(info.dli_fbase)) + ")";
 }
 

@@ -405,4 +405,25 @@ TEST(LayoutLoader, RefusesTheLayoutForAWarningOrWorse) {
   }
 }
 
+// Only the quotes of Qt's debug stream, around the whole of what a warning
+// says, are not part of it: a warning's own quotes, at one end alone, stay.
+TEST(LayoutLoader, SaysAWarningWithTheQuotesOfItsOwn) {
+  struct Saying {
+    void (*say)();
+    std::string complaint;
+  };
+  for (const Saying& saying : {
+           Saying{+[] { qWarning() << u"a child added"_s; }, "a child added"},
+           Saying{+[] { qWarning("\"Label1\" added"); }, "\"Label1\" added"},
+           Saying{+[] { qWarning("added \"Label1\""); }, "added \"Label1\""},
+           Saying{+[] { qWarning("\""); }, "\""},
+       }) {
+    TBareForm form;
+    SaysAsAChildIsAdded says(saying.say);
+    form.installEventFilter(&says);
+    EXPECT_EQ(Load(form, Description("  <widget class=\"TLabel\" name=\"Label1\"/>")),
+              "Layout description :/forms/TBAREFORM: " + saying.complaint);
+  }
+}
+
 }  // namespace

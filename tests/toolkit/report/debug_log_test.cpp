@@ -26,6 +26,7 @@
 #include "base/escaped.h"
 #include "qt_printers.h"
 #include "table.h"
+#include "toolkit/report/log_file.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +49,19 @@ using namespace Qt::StringLiterals;
 // the back-trace to show.
 void WriteFromANamedFunction(const std::string& path, const QString& line) {
   WriteDebugLog(path, line, u"program"_s);
+}
+
+// Writes a record `depth` calls below itself; each call returns to a frame
+// of its own, which no compiler can fold away.
+void WriteFromADepthOf(int depth, const std::string& path) {
+  static volatile int returned = 0;
+  static void (*volatile deeper)(int, const std::string&) = WriteFromADepthOf;
+  if (depth == 0) {
+    WriteDebugLog(path, u"deep"_s, u"program"_s);
+    return;
+  }
+  deeper(depth - 1, path);
+  returned = returned + 1;
 }
 
 namespace {
@@ -96,6 +110,61 @@ TEST(DebugLog, GetsEachRecordWithABackTraceThatNamesItsFunctions) {
       << kOwnerAlone.toInt();
 #endif
 }
+
+#if PROJECT1_BACK_TRACES && defined(__GLIBC__)
+struct StartedAs {
+  table::Tag tag;
+  const char* path;  // the program's, as it was started; none for its own
+  std::string module;
+};
+
+class DebugLogStartedAs : public testing::TestWithParam<StartedAs> {};
+
+// The C library knows the program's own module by the path it was started
+// by, its argv[0], whose text program_invocation_name shares: the test writes
+// a path no longer over it while the record is written.
+TEST_P(DebugLogStartedAs, NamesTheProgramsModuleInItsFrames) {
+  QTemporaryDir folder;
+  const QString log = folder.filePath(u"debug.log"_s);
+  const std::string started_by = program_invocation_name;
+  const std::string path = GetParam().path ? GetParam().path : started_by;
+  ASSERT_LE(path.size(), started_by.size());
+  std::memcpy(program_invocation_name, path.c_str(), path.size() + 1);
+  WriteFromANamedFunction(log.toStdString(), u"line"_s);
+  std::memcpy(program_invocation_name, started_by.c_str(), started_by.size() + 1);
+  const QStringList records = Records(log);
+  ASSERT_EQ(records.size(), 1);
+  const QStringList frames = records.front().split(u'\n').filter(u" WriteFromANamedFunction("_s);
+  ASSERT_FALSE(frames.isEmpty()) << records.front().toStdString();
+  EXPECT_TRUE(frames.front().contains(QString::fromStdString(" (" + GetParam().module + "+0x")))
+      << frames.front().toStdString();
+}
+
+const StartedAs kStartedAs[] = {
+    {"by_its_path", nullptr, "toolkit_test"},
+    // Found on the PATH, as a desktop starts a program: by its name alone.
+    {"from_the_path", "toolkit_test", "toolkit_test"},
+    {"by_no_name", "", "?"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, DebugLogStartedAs, testing::ValuesIn(kStartedAs), table::TagName());
+#endif
+
+#if PROJECT1_BACK_TRACES
+// From deep in a stack the back-trace shows the 64 innermost frames.
+TEST(DebugLog, GivesTheInnermostFramesOfADeepStack) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(u"debug.log"_s);
+  WriteFromADepthOf(100, path.toStdString());
+  const QStringList records = Records(path);
+  ASSERT_EQ(records.size(), 1);
+  const QStringList frames = records.front().split(u'\n').mid(1);
+  ASSERT_EQ(frames.size(), 64) << records.front().toStdString();
+  EXPECT_TRUE(frames.front().startsWith(u"  #0 "_s)) << frames.front().toStdString();
+  EXPECT_TRUE(frames.back().startsWith(u"  #63 WriteFromADepthOf("_s))
+      << frames.back().toStdString();
+}
+#endif
 
 TEST(DebugLog, EscapesControlCharactersSoThatNoTextStartsARecordOfItsOwn) {
   QTemporaryDir folder;
@@ -402,6 +471,16 @@ TEST(DebugLog, IsWrittenWhenItIsOpenedAsDescriptorZero) {
   const QStringList records = Records(QString::fromStdString(targets.In("debug.log")));
   ASSERT_EQ(records.size(), 1);
   EXPECT_EQ(records.front().section(u'\n', 0, 0), u"line"_s);
+}
+
+// The log's descriptor stays out of any program the process starts.
+TEST(LogFile, IsClosedInAProgramTheProcessStarts) {
+  Targets targets;
+  const LogFile log = OpenLogFile(targets.In("debug.log"));
+  ASSERT_GE(log.fd, 0) << log.refusal;
+  const int flags = ::fcntl(log.fd, F_GETFD);
+  ::close(log.fd);
+  EXPECT_TRUE(flags & FD_CLOEXEC) << "the descriptor stays open in a program started";
 }
 
 // A limit on the size of files reached part of the way through a record, after

@@ -80,10 +80,10 @@ TEST_F(DebugLogWrite, InterruptedByASignalIsTriedAgain) {
 }
 
 // A write that takes none of the record, and names no error of its own, is
-// said so, not by whatever error an earlier call left, and is not tried
-// forever.
+// said so, not by whatever error an earlier call left, even an interrupted
+// one's, and is not tried again.
 TEST_F(DebugLogWrite, ThatTakesNothingIsSaidSo) {
-  EXPECT_EQ(WriteAnswered({{0, EACCES}}), Refusal("nothing written"));
+  EXPECT_EQ(WriteAnswered({{0, EINTR}}), Refusal("nothing written"));
   EXPECT_EQ(Logged().toStdString(), "");
 }
 
