@@ -369,6 +369,11 @@ case $scenario in
       [ "$(convert dark.png -crop 200x20+120+595 +repage -unique-colors txt:- | wc -l)" -gt 3 ]
     }
     wait_for "clicked $clicked, but the window shows no results: $OUT/dark.png" poll_for_results
+    # The scheme is in force: each entry has Breeze Dark's ground for views.
+    for middle in 403 451 499; do
+      ground=$(convert dark.png -format "%[hex:p{230,$middle}]" info:)
+      [ "$ground" = 141618 ] || fail "an entry's ground is $ground, not Breeze Dark's 141618: $OUT/dark.png"
+    done
     expect_readable dark.png <<EOF
 heading 110 8 310 36
 prompt 8 336 150 34
