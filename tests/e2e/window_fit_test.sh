@@ -48,14 +48,16 @@ paste_into() {
   wait_for "$2 does not hold the pasted text" entry_holds "$3"
 }
 
-# Fails unless the debug log's first line reports the message for entry $1
-# whole and byte for byte.
+# Fails unless the debug log holds one report, this run's, whose first line
+# is the message for entry $1, whole and byte for byte.
 expect_logged() {
-  local logged
+  local logged reports
   logged=$(head -1 "$project1_debuglog")
   [ "$logged" = "TApplication.HandleException \"$1\" is an invalid integer" ] ||
     fail "the debug log's first line is not the whole message, but ${#logged} characters:" \
       "$(printf %s "$logged" | cut -c1-120)..."
+  reports=$(grep -c "^TApplication.HandleException " "$project1_debuglog")
+  [ "$reports" -eq 1 ] || fail "the debug log holds $reports reports, not this run's one"
 }
 
 report_of() {
