@@ -313,9 +313,10 @@ case $scenario in
 
   report_of_a_right_to_left_override)
     # Isolated, the override turns the entry alone around: the box looks just
-    # as for the entry typed the other way round, without one.
+    # as for the entry typed the other way round, without one. What an
+    # earlier run left must not stand in for this run's pictures.
     export project1_debuglog=$OUT/debug.log
-    rm -f "$project1_debuglog"
+    rm -f "$project1_debuglog" override.png plain.png
     report_for $'\xe2\x80\xae'bc override  # U+202E
     answer_ok_and_close
     expect_logged $'\xe2\x80\xae'bc
