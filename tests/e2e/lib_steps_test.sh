@@ -5,7 +5,8 @@
 # references, beside a picture of the reference, the screenshot and their
 # difference side by side; with UPDATE_REFERENCES=1 in a scenario that writes
 # the references, a changed reference is rewritten, an unchanged one left as
-# it is, and each further file given becomes a copy of it.
+# it is, and each further file given becomes a copy of it. Its judgement of
+# a text's contrast with its ground passes black on white, fails pale grey.
 # Needs no display: `import` gives the frames of a window that is not there.
 # Usage: lib_steps_test.sh SCRATCH-DIR
 set -euo pipefail
@@ -55,4 +56,19 @@ touch -d @0 references/shot.png
 like far.png UPDATE_REFERENCES=1 WRITES_REFERENCES=1 || fail "$(cat out.txt)"
 grep -q "^shot: the reference is unchanged$" out.txt && [ "$(stat -c %Y references/shot.png)" = 0 ] ||
   fail "an unchanged reference was written again: $(cat out.txt)"
-echo "the screenshots were compared with the reference, shown side by side, and rewritten when asked"
+
+# A text's contrast with its ground: black on white is readable, a grey of
+# 1.6 : 1 on white is not, and fails by its name.
+convert -size 40x20 xc:white -fill black -draw 'rectangle 5,5 14,14' \
+  -fill '#cccccc' -draw 'rectangle 25,5 34,14' texts.png
+readable() {
+  env OUT="$PWD/out" bash -c 'source "$1" && expect_readable "$2"' readable "$lib_sh" "$PWD/texts.png" \
+    >out.txt 2>&1
+}
+readable <<<"black 0 0 20 20" || fail "black on white is unreadable: $(cat out.txt)"
+grep -q "^black: contrast 21.00 : 1$" out.txt || fail "$(cat out.txt)"
+! readable <<<"black 0 0 20 20
+grey 20 0 20 20" || fail "grey on white passed: $(cat out.txt)"
+grep -q "grey is unreadable: 1.61 : 1" out.txt || fail "$(cat out.txt)"
+echo "the screenshots were compared with the reference, shown side by side, and rewritten when asked;" \
+  "a pale text was unreadable"

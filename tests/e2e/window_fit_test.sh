@@ -100,17 +100,6 @@ one_wrong_character() {
   printf '%*s' $(($1 - half - 1)) '' | tr ' ' 7
 }
 
-# Fails unless every text drawn in the areas "X Y W H" given on standard input
-# of screenshot $1 has a contrast of at least 4.5 : 1 with its background.
-expect_readable() {
-  local x y w h name ratio
-  while read -r name x y w h; do
-    ratio=$(convert "$1" -crop "${w}x${h}+${x}+${y}" +repage txt:- | "$here/text_contrast.py")
-    echo "$name: contrast $ratio : 1"
-    awk -v r="$ratio" 'BEGIN {exit !(r >= 4.5)}' || fail "$name is unreadable: $ratio : 1"
-  done
-}
-
 case $scenario in
   window_on_1366x768_screen | window_on_1024x768_screen | window_at_scale_2_on_2560x1440_screen)
     # Where the layout's place 1220, 178 is off the screen, the window moves
