@@ -93,5 +93,4 @@ def main():
     print("the tables of 1 and 3 rounds hold the medians of the measures")
 
 
-if __name__ == "__main__":
-    main()
+main()

@@ -51,5 +51,4 @@ def main():
     print(f"{connection.looks} looks in {seconds:.2f} s while the program ran")
 
 
-if __name__ == "__main__":
-    main()
+main()
