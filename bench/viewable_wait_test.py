@@ -12,8 +12,7 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ among the sources
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import report  # noqa: E402
+import report  # noqa: E402  (beside this script, the first place Python looks)
 
 MOST_LOOKS_A_SECOND = 200
 
@@ -52,5 +51,4 @@ def main():
     print(f"{connection.looks} looks in {seconds:.2f} s while the program ran")
 
 
-if __name__ == "__main__":
-    main()
+main()

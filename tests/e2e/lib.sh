@@ -159,6 +159,18 @@ comparison_picture() {
     -tile 3x1 -geometry +6+6 "$5" || echo "the comparison could not be drawn" >&2
 }
 
+# Fails unless every text drawn in the areas "NAME X Y W H" given on
+# standard input of screenshot $1 has a contrast of at least 4.5 : 1 with its
+# background.
+expect_readable() {
+  local x y w h name ratio
+  while read -r name x y w h; do
+    ratio=$(convert "$1" -crop "${w}x${h}+${x}+${y}" +repage txt:- | "$e2e_dir/text_contrast.py")
+    echo "$name: contrast $ratio : 1"
+    awk -v r="$ratio" 'BEGIN {exit !(r >= 4.5)}' || fail "$name is unreadable: $ratio : 1"
+  done
+}
+
 # Saves a screenshot of window $1 as $2.png. Waits until it matches the
 # reference of that name: a wrong layout, text or colour differs in hundreds of
 # pixels, while a font or Qt update moves a few (20 at most are allowed). On

@@ -48,14 +48,16 @@ paste_into() {
   wait_for "$2 does not hold the pasted text" entry_holds "$3"
 }
 
-# Fails unless the debug log's first line reports the message for entry $1
-# whole and byte for byte.
+# Fails unless the debug log holds one report, this run's, whose first line
+# is the message for entry $1, whole and byte for byte.
 expect_logged() {
-  local logged
+  local logged reports
   logged=$(head -1 "$project1_debuglog")
   [ "$logged" = "TApplication.HandleException \"$1\" is an invalid integer" ] ||
     fail "the debug log's first line is not the whole message, but ${#logged} characters:" \
       "$(printf %s "$logged" | cut -c1-120)..."
+  reports=$(grep -c "^TApplication.HandleException " "$project1_debuglog")
+  [ "$reports" -eq 1 ] || fail "the debug log holds $reports reports, not this run's one"
 }
 
 report_of() {
@@ -96,17 +98,6 @@ one_wrong_character() {
   printf '%*s' "$half" '' | tr ' ' 7
   printf O
   printf '%*s' $(($1 - half - 1)) '' | tr ' ' 7
-}
-
-# Fails unless every text drawn in the areas "X Y W H" given on standard input
-# of screenshot $1 has a contrast of at least 4.5 : 1 with its background.
-expect_readable() {
-  local x y w h name ratio
-  while read -r name x y w h; do
-    ratio=$(convert "$1" -crop "${w}x${h}+${x}+${y}" +repage txt:- | "$here/text_contrast.py")
-    echo "$name: contrast $ratio : 1"
-    awk -v r="$ratio" 'BEGIN {exit !(r >= 4.5)}' || fail "$name is unreadable: $ratio : 1"
-  done
 }
 
 case $scenario in
@@ -311,9 +302,10 @@ case $scenario in
 
   report_of_a_right_to_left_override)
     # Isolated, the override turns the entry alone around: the box looks just
-    # as for the entry typed the other way round, without one.
+    # as for the entry typed the other way round, without one. What an
+    # earlier run left must not stand in for this run's pictures.
     export project1_debuglog=$OUT/debug.log
-    rm -f "$project1_debuglog"
+    rm -f "$project1_debuglog" override.png plain.png
     report_for $'\xe2\x80\xae'bc override  # U+202E
     answer_ok_and_close
     expect_logged $'\xe2\x80\xae'bc
@@ -378,6 +370,11 @@ case $scenario in
       [ "$(convert dark.png -crop 200x20+120+595 +repage -unique-colors txt:- | wc -l)" -gt 3 ]
     }
     wait_for "clicked $clicked, but the window shows no results: $OUT/dark.png" poll_for_results
+    # The scheme is in force: each entry has Breeze Dark's ground for views.
+    for middle in 403 451 499; do
+      ground=$(convert dark.png -format "%[hex:p{230,$middle}]" info:)
+      [ "$ground" = 141618 ] || fail "an entry's ground is $ground, not Breeze Dark's 141618: $OUT/dark.png"
+    done
     expect_readable dark.png <<EOF
 heading 110 8 310 36
 prompt 8 336 150 34
