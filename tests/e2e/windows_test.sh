@@ -213,13 +213,11 @@ case $scenario in
       fail "the report's record reads \"$record\""
     xdotool key Return
     wait_for "the report stays after OK" eval '[ -z "$(mapped_window "$app")" ]'
-    unchanged() {
-      import -window "$form" after.png
-      [ "$(compare -metric AE before.png after.png null: 2>&1)" = 0 ]
-    }
-    wait_for "after OK the window is not as it was: $OUT/before.png, $OUT/after.png" unchanged
     running || fail "the program ended at OK"
     wait_for "the window did not take the keyboard focus back from the report" has_focus "$form"
+    settled_screenshot "$form" after.png
+    [ "$(compare -metric AE before.png after.png null: 2>&1)" = 0 ] ||
+      fail "after OK the window is not as it was: $OUT/before.png, $OUT/after.png"
     xdotool key Return
     box=$(window "$app")
     wait_for "the second report did not take the keyboard focus" has_focus "$box"
