@@ -223,6 +223,9 @@ case $scenario in
     wait_for "the second report did not take the keyboard focus" has_focus "$box"
     xdotool key Tab space  # from OK to Cancel, and press it
     expect_exit 0
+    # One record a report, this run's.
+    [ "$(grep -c '^TApplication.HandleException' debug.log)" = 2 ] ||
+      fail "the debug log holds other records than the two reports': $(cat debug.log)"
     ;;
 
   standard_error)
