@@ -77,12 +77,14 @@ FLAWED_MANIFEST = [
      "</windowsSettings></application></assembly>"),
 ]
 # Each resource script made to fail the resources' check: its icon's name and images,
-# whether it has a manifest and the changes made to it, and the failures it must print.
+# whether it has a manifest and the changes made to it, and the beginnings of the
+# failures it must print, and no others.
 RESOURCE_CASES = [
     ("other_sizes", "MAINICON", icon_of([256, 128, 64, 48, 32, 24]), True, [],
      ["the images are 256, 128, 64, 48, 32 and 16 (are [256, 128, 64, 48, 32, 24])"]),
     ("five_images", "MAINICON", icon_of([256, 128, 64, 48, 32]), True, [],
-     ["MAINICON holds six icon images (holds 5)"]),
+     ["MAINICON holds six icon images (holds 5)",
+      "the images are 256, 128, 64, 48, 32 and 16 (are [256, 128, 64, 48, 32])"]),
     ("bitmap_256", "MAINICON", [(256, bitmap(256, 256), 1, 32)] + icon_of(SIX_SIZES[1:]), True, [],
      ["the 256 image is stored as PNG"]),
     ("flawed_images", "MAINICON", FLAWED_IMAGES, True, [],
@@ -99,12 +101,17 @@ RESOURCE_CASES = [
 ]
 
 
-def expect_failure(command, said, unsaid=()):
-    """Fails unless the check fails printing each line of said, and none of unsaid."""
+def expect_failure(command, said, unsaid=(), failures_said=None):
+    """Fails unless the check fails printing each line of said, none of unsaid, and,
+    if failures_said is given, no failure ("FAIL: ...") that does not begin with one
+    of those."""
     run = subprocess.run(command, capture_output=True, text=True)
     printed = run.stdout + run.stderr
     missing = [line for line in said if line not in printed]
     extra = [line for line in unsaid if line in printed]
+    if failures_said is not None:
+        extra += [line for line in printed.splitlines() if line.startswith("FAIL: ")
+                  and not line.startswith(tuple(failures_said))]
     if run.returncode == 0 or missing or extra:
         sys.exit(f"{os.path.basename(command[1])} (exit code {run.returncode}) did not say "
                  f"{missing} or said {extra}:\n{printed}")
@@ -163,7 +170,7 @@ def main():
         expect_failure(
             [sys.executable, os.path.join(HERE, "windows_resources_test.py"), compiler, script,
              scratch, os.path.join(scratch, f"{name}.res"), version],
-            [f"FAIL: {line}" for line in said])
+            [f"FAIL: {line}" for line in said], failures_said=[f"FAIL: {line}" for line in said])
 
     # A script that does not compile fails, though a .res of an earlier run is there.
     output = os.path.join(scratch, "earlier.res")
