@@ -8,12 +8,14 @@ packages' check fails an installer that carries none of the icon's images, namin
 by its size, one that asks for administrator rights, naming the level it asks for, a ZIP
 that lacks a file or holds one not to ship, a licence without its text, a font that is
 not one or a program not stripped, naming each, and a ZIP whose programs objdump cannot
-read.
+read. The fonts' check fails a fonts folder whose README names no version, that lacks a
+copyright file or a licence, holds a font of no Debian package, lacks a face or holds a
+changed font, naming each.
 
 Usage: windows_checks_test.py COMPILER SCRIPT.rc MADE-DIR VERSION OBJDUMP PACKAGE.zip
-ICON.ico UNSTRIPPED.exe SCRATCH-DIR (SCRIPT.rc to VERSION: the resources' check's
-arguments; OBJDUMP, PACKAGE.zip and ICON.ico: the packages' check's; UNSTRIPPED.exe a
-program with its debugging information)
+ICON.ico UNSTRIPPED.exe FONTS-DIR SCRATCH-DIR (SCRIPT.rc to VERSION: the resources'
+check's arguments; OBJDUMP, PACKAGE.zip and ICON.ico: the packages' check's;
+UNSTRIPPED.exe a program with its debugging information; FONTS-DIR the build's fonts)
 """
 
 import os
@@ -147,8 +149,25 @@ def flawed_package(package, unstripped, scratch):
     return flawed
 
 
+def flawed_fonts(fonts, scratch):
+    """Two copies of the fonts' folder, each with faults the fonts' check must name."""
+    first = os.path.join(scratch, "fonts-first")
+    shutil.copytree(fonts, first)
+    with open(os.path.join(first, "README.txt"), "w") as readme:
+        readme.write("Fonts of project1, of no version\n")
+    os.remove(os.path.join(first, "fonts-liberation-copyright.txt"))
+    os.remove(os.path.join(first, "Apache-2.0.txt"))
+    shutil.copy(os.path.join(first, "RobotoCondensed-Bold.ttf"), os.path.join(first, "Other.ttf"))
+    second = os.path.join(scratch, "fonts-second")
+    shutil.copytree(fonts, second)
+    os.remove(os.path.join(second, "RobotoCondensed-Bold.ttf"))
+    with open(os.path.join(second, "LiberationSansNarrow-Bold.ttf"), "ab") as font:
+        font.write(b"\0")
+    return first, second
+
+
 def main():
-    (compiler, rc_script, made_files, version, objdump, package, icon, unstripped,
+    (compiler, rc_script, made_files, version, objdump, package, icon, unstripped, fonts,
      scratch) = sys.argv[1:]
     shutil.rmtree(scratch, ignore_errors=True)
     os.makedirs(scratch)
@@ -205,6 +224,22 @@ def main():
                    ["outside the folder", "lacks the", "execution levels"])
     expect_failure(packages_test + ["/bin/false", package, installer, icon],
                    ["returned non-zero exit status 1"])
+
+    fonts_test = ["sh", os.path.join(HERE, "windows_fonts_test.sh")]
+    source = os.path.dirname(os.path.dirname(HERE))
+    first, second = flawed_fonts(fonts, scratch)
+    expect_failure(fonts_test + [first, source],
+                   ["FAIL: the README does not name fonts-liberation ",
+                    "FAIL: the README does not name fonts-roboto ",
+                    "FAIL: LiberationSansNarrow-Bold.ttf comes without fonts-liberation's copyright file",
+                    "FAIL: RobotoCondensed-Bold.ttf comes without the licence Apache-2.0 that "
+                    "fonts-roboto-unhinted's copyright names",
+                    "FAIL: Other.ttf is in no Debian package"])
+    expect_failure(fonts_test + [second, source],
+                   [f"FAIL: no file in {second} holds Roboto Condensed",
+                    "FAIL: LiberationSansNarrow-Bold.ttf is not "
+                    "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf of fonts-liberation"],
+                   ["README", "copyright", "licence"])
     print("each Windows check failed the file made to fail it")
 
 
