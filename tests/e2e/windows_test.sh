@@ -254,6 +254,8 @@ case $scenario in
     expect_exit 0
     [ "$(head -1 console.log)" = 'TApplication.HandleException "" is an invalid integer' ] ||
       fail "the debug log of the program given no handles begins \"$(head -1 console.log)\""
+    [ "$(grep -c '^TApplication.HandleException' console.log)" = 1 ] ||
+      fail "the debug log of the program given no handles holds other records than its report's"
     console=$(sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' console.txt | tr -d '\r ')
     grep -qxF "${said// /}" <<<"$console" ||
       fail "the console says \"$console\", not \"$said\" (blanks aside): $OUT/console.txt"
