@@ -213,18 +213,19 @@ case $scenario in
       fail "the report's record reads \"$record\""
     xdotool key Return
     wait_for "the report stays after OK" eval '[ -z "$(mapped_window "$app")" ]'
-    unchanged() {
-      import -window "$form" after.png
-      [ "$(compare -metric AE before.png after.png null: 2>&1)" = 0 ]
-    }
-    wait_for "after OK the window is not as it was: $OUT/before.png, $OUT/after.png" unchanged
     running || fail "the program ended at OK"
     wait_for "the window did not take the keyboard focus back from the report" has_focus "$form"
+    settled_screenshot "$form" after.png
+    [ "$(compare -metric AE before.png after.png null: 2>&1)" = 0 ] ||
+      fail "after OK the window is not as it was: $OUT/before.png, $OUT/after.png"
     xdotool key Return
     box=$(window "$app")
     wait_for "the second report did not take the keyboard focus" has_focus "$box"
     xdotool key Tab space  # from OK to Cancel, and press it
     expect_exit 0
+    # One record a report, this run's.
+    [ "$(grep -c '^TApplication.HandleException' debug.log)" = 2 ] ||
+      fail "the debug log holds other records than the two reports': $(cat debug.log)"
     ;;
 
   standard_error)
@@ -253,6 +254,8 @@ case $scenario in
     expect_exit 0
     [ "$(head -1 console.log)" = 'TApplication.HandleException "" is an invalid integer' ] ||
       fail "the debug log of the program given no handles begins \"$(head -1 console.log)\""
+    [ "$(grep -c '^TApplication.HandleException' console.log)" = 1 ] ||
+      fail "the debug log of the program given no handles holds other records than its report's"
     console=$(sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' console.txt | tr -d '\r ')
     grep -qxF "${said// /}" <<<"$console" ||
       fail "the console says \"$console\", not \"$said\" (blanks aside): $OUT/console.txt"

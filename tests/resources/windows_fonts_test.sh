@@ -23,8 +23,8 @@ for face in $faces; do
 done
 for file in "$fonts"/*.ttf; do
   name=$(basename "$file")
-  original=$(dpkg-query --search "*/$name" 2>/dev/null | head -1) ||
-    { fail "$name is in no Debian package"; continue; }
+  original=$(dpkg-query --search "*/$name" 2>/dev/null | head -1)
+  [ -n "$original" ] || { fail "$name is in no Debian package"; continue; }
   package=${original%%: *}
   cmp -s "$file" "${original#*: }" || fail "$name is not ${original#*: } of $package"
   cmp -s "$fonts/$package-copyright.txt" "/usr/share/doc/$package/copyright" ||
