@@ -18,11 +18,12 @@ scratch "$2"
 prefix=$PWD/prefix
 
 # The test's hold of the lock, on descriptor 9, which what it starts does not
-# inherit; the lock as the kernel's list of locks names it.
+# inherit; the lock as the kernel's list of locks names it, by its file's
+# inode alone: on a stacked file system such as overlayfs the list may name
+# another device than stat does.
 exec 9>"$prefix.lock"
-read -r major minor inode < <(stat -c '%Hd %Ld %i' "$prefix.lock")
-lock=$(printf '%02x:%02x:%d' "$major" "$minor" "$inode")
-waits_for_lock() { grep -q -- "-> FLOCK .* $lock " /proc/locks; }
+lock=":$(stat -c %i "$prefix.lock")"
+waits_for_lock() { grep -q -- "-> FLOCK .*[0-9a-f]$lock " /proc/locks; }
 
 # Nothing of Wine stays behind, however the test ends (its server ended by
 # Wine's own means, not by the runner under test).
