@@ -74,6 +74,11 @@ case $scenario in
     size=$(xwininfo -id "$form" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
     [ "$size" = "$((432 * dpi / 96))x$((678 * dpi / 96))" ] ||
       fail "the client area is $size, not the layout's 432x678 at $dpi dots per inch"
+    # Where the layout puts it, scaled, as the screen's room at that scale
+    # holds it: Qt moves a window the screen cannot hold.
+    read -r _ _ frame_top _ _ _ x _ <<<"$(win32_window Form1)"
+    [ "$frame_top $x" = "$((178 * dpi / 96)) $((1220 * dpi / 96))" ] ||
+      fail "the frame's top edge is at $frame_top and the client area's left edge at $x, not at $((178 * dpi / 96)) and $((1220 * dpi / 96))"
     picture=windows${scenario#calculation_screenshot}
     timeout=30 like_reference "$form" "${picture}_started"
     focus "$form"

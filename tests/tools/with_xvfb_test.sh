@@ -3,7 +3,8 @@
 # the size asked, with the server's pid in XVFB_PID, and its exit code is
 # with-xvfb's; it gets a private runtime folder where it has none, gone with
 # the server, and keeps its own; it starts as soon as the server answers,
-# not after the longest wait; the server is gone when it ends.
+# not after the longest wait; the server is gone when it ends; without a
+# command it runs nothing and ends with 2.
 # Usage: with_xvfb_test.sh SCRATCH-DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -35,4 +36,7 @@ mkdir own
 XDG_RUNTIME_DIR=$PWD/own with_xvfb sh -c 'echo "$XDG_RUNTIME_DIR" >runtime'
 [ "$(cat runtime)" = "$PWD/own" ] && [ -d own ] || fail "the command's own runtime folder was not kept"
 with_xvfb sh -c 'xdpyinfo | grep -q "dimensions: *1920x1080 "' || fail "the default screen is not 1920x1080"
+code=0
+with_xvfb --screen 800x600 2>/dev/null || code=$?
+[ "$code" -eq 2 ] || fail "without a command, exit code $code, not 2"
 echo "the command ran on a display of its own, promptly, and the server went with it"

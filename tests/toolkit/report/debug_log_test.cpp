@@ -310,6 +310,12 @@ TEST_P(DebugLogRefuses, AnyTargetButARegularFileAndSaysWhyOnce) {
   QFile planted(QString::fromStdString(secret));
   ASSERT_TRUE(planted.open(QIODevice::ReadOnly));
   EXPECT_EQ(planted.readAll(), "secret") << "written through a link";
+
+  // As the log's opening gives it: no descriptor, -1, and the reason.
+  const LogFile log = OpenLogFile(path);
+  EXPECT_EQ(log.fd, -1);
+  EXPECT_EQ(log.refusal, GetParam().reason);
+  if (log.fd >= 0) ::close(log.fd);
 }
 
 #ifdef _WIN32
@@ -428,6 +434,32 @@ TEST(DebugLog, IsWrittenUnderNamesThatOnlyResembleADevicesName) {
 }
 
 #ifdef _WIN32
+// The blocks in use in the process's heap, where Windows puts the words of
+// its messages.
+long BlocksInUse() {
+  const HANDLE heap = GetProcessHeap();
+  PROCESS_HEAP_ENTRY entry{};
+  long in_use = 0;
+  HeapLock(heap);
+  while (HeapWalk(heap, &entry)) {
+    if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) ++in_use;
+  }
+  HeapUnlock(heap);
+  return in_use;
+}
+
+// A log that cannot be opened is tried again at every report, and each
+// refusal is put in Windows' words: the buffer of those words is given back,
+// so that a thousand refusals leave no block behind (the margin is for what
+// the system itself may allocate meanwhile).
+TEST(DebugLog, RefusalsInWindowsWordsKeepNoMemory) {
+  Targets targets;
+  const std::string path = targets.In("missing/debug.log");
+  const long before = BlocksInUse();
+  for (int i = 0; i < 1000; ++i) OpenLogFile(path);
+  EXPECT_LT(BlocksInUse() - before, 100) << "blocks left in the heap by a thousand refusals";
+}
+
 // Another program that holds the log open, reading, writing or letting it be
 // renamed, as a viewer or a second instance does, does not keep it from
 // being written.
