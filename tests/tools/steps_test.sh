@@ -190,32 +190,19 @@ XDG_RUNTIME_DIR=$PWD/own expect_calls bench/run <<<"${tables//RUNS/21}"
 # table under Wine, around a server of its own; bench/windows-packages
 # makes the packages and prints their sizes.
 bench=build-windows-bench
-XDG_RUNTIME_DIR=$PWD/own expect_calls bench/run-windows 5 <<EOT
-setup windows
+windows_tables="setup windows
 cmake --preset windows -B $bench -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF -DPROJECT1_BENCH=ON
   cores  
 cmake --build $bench --parallel $cores
   cores  
 wine-in-prefix $PWD/$bench/wineprefix wineserver --persistent
 wine-in-prefix $PWD/$bench/wineprefix wineboot
-with-xvfb bench/report.py $bench viewable 5 cmake/wine-in-prefix $PWD/$bench/wineprefix
-report $bench viewable 5 cmake/wine-in-prefix $PWD/$bench/wineprefix
+with-xvfb bench/report.py $bench viewable RUNS cmake/wine-in-prefix $PWD/$bench/wineprefix
+report $bench viewable RUNS cmake/wine-in-prefix $PWD/$bench/wineprefix
   runtime
-wine-in-prefix $PWD/$bench/wineprefix wineserver --kill
-EOT
-XDG_RUNTIME_DIR=$PWD/own expect_calls bench/run-windows <<EOT
-setup windows
-cmake --preset windows -B $bench -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF -DPROJECT1_BENCH=ON
-  cores  
-cmake --build $bench --parallel $cores
-  cores  
-wine-in-prefix $PWD/$bench/wineprefix wineserver --persistent
-wine-in-prefix $PWD/$bench/wineprefix wineboot
-with-xvfb bench/report.py $bench viewable 21 cmake/wine-in-prefix $PWD/$bench/wineprefix
-report $bench viewable 21 cmake/wine-in-prefix $PWD/$bench/wineprefix
-  runtime
-wine-in-prefix $PWD/$bench/wineprefix wineserver --kill
-EOT
+wine-in-prefix $PWD/$bench/wineprefix wineserver --kill"
+XDG_RUNTIME_DIR=$PWD/own expect_calls bench/run-windows 5 <<<"${windows_tables//RUNS/5}"
+XDG_RUNTIME_DIR=$PWD/own expect_calls bench/run-windows <<<"${windows_tables//RUNS/21}"
 expect_calls bench/windows-packages <<EOT
 setup windows
 cmake --preset windows
