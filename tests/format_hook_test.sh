@@ -10,7 +10,7 @@ hooks=$(cd "$source" && cd "$(git rev-parse --git-common-dir)/hooks" && pwd)
 fresh_scratch_dir "$2"
 cd "$2"
 git init -q .
-cp -R "$hooks/." .git/hooks/
+cp -R "${hooks:?no hooks folder found}/." .git/hooks/
 cp "$source/.clang-format" .
 commit() { git -c user.name=test -c user.email=test@example.org commit -q "$@"; }
 # The hook compares with the commit before.
