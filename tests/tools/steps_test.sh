@@ -124,13 +124,14 @@ with_package_installed $deb env PROJECT1=/usr/bin/project1 CLOSE_WINDOW=$PWD/too
 EOT
 # The Windows stage runs its tests around a Wine server of its own, which
 # ends however the tests do.
-windows="setup windows
+windows_packages="setup windows
 cmake --preset windows
   cores  
 cmake --build --preset windows --parallel $cores
   cores  
 cmake --build --preset windows --target package
-  cores  
+  cores  "
+windows="$windows_packages
 wine-in-prefix $PWD/build-windows/wineprefix wineserver --persistent
 wine-in-prefix $PWD/build-windows/wineprefix wineboot
 ctest --preset windows --parallel $cores
@@ -204,13 +205,7 @@ wine-in-prefix $PWD/$bench/wineprefix wineserver --kill"
 XDG_RUNTIME_DIR=$PWD/own expect_calls bench/run-windows 5 <<<"${windows_tables//RUNS/5}"
 XDG_RUNTIME_DIR=$PWD/own expect_calls bench/run-windows <<<"${windows_tables//RUNS/21}"
 expect_calls bench/windows-packages <<EOT
-setup windows
-cmake --preset windows
-  cores  
-cmake --build --preset windows --parallel $cores
-  cores  
-cmake --build --preset windows --target package
-  cores  
+$windows_packages
 package_sizes build-windows/project1-1.0-win32.zip build-windows/project1-1.0-win32.exe
 EOT
 echo "each stage ran its steps in order, and stopped at a step that failed; Designer opened the layout"
